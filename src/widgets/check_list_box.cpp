@@ -1,0 +1,290 @@
+#include "widgets/check_list_box.h"
+
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cstddef>
+
+#include "widgets/dotted_focus_rect.h"
+#include "widgets/sunken_frame.h"
+
+namespace quorx::widgets {
+
+namespace {
+
+constexpr int kBoxMargin = 2;
+constexpr int kBoxSize = 13;
+// Presses left of this x (the box and its margin on both sides) hit the box.
+constexpr int kBoxAreaRight = kBoxMargin + kBoxSize + kBoxMargin;
+constexpr int kTextGap = 4;
+constexpr int kTextLeft = kBoxMargin + kBoxSize + kTextGap;
+// The selection starts just behind the box so that the text does not touch its edge.
+constexpr int kSelectionLeft = kTextLeft - 2;
+constexpr int kWheelNotch = 120;
+constexpr int kHintedVisibleItems = 4;
+constexpr int kHintedWidth = 160;
+
+std::size_t Index(int value) { return static_cast<std::size_t>(value); }
+
+}  // namespace
+
+CheckListBox::CheckListBox(QWidget* parent) : QAbstractScrollArea(parent) {
+    // A 2-pixel panel reserves the room of the sunken frame, which is
+    // painted by event() in the fixed colours of the other controls.
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(kSunkenFrameWidth);
+    setFocusPolicy(Qt::StrongFocus);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    updateScrollRange();
+}
+
+void CheckListBox::addItem(const QString& text) {
+    items_.push_back({text, false});
+    updateScrollRange();
+    viewport()->update();
+}
+
+QString CheckListBox::itemText(int index) const {
+    if (index < 0 || index >= count()) {
+        return {};
+    }
+    return items_[Index(index)].text;
+}
+
+bool CheckListBox::isChecked(int index) const {
+    if (index < 0 || index >= count()) {
+        return false;
+    }
+    return items_[Index(index)].checked;
+}
+
+void CheckListBox::setChecked(int index, bool checked) {
+    if (index < 0 || index >= count() || items_[Index(index)].checked == checked) {
+        return;
+    }
+    items_[Index(index)].checked = checked;
+    viewport()->update(itemRect(index));
+}
+
+void CheckListBox::setCurrentIndex(int index) {
+    if (index < -1 || index >= count()) {
+        return;
+    }
+    select(index);
+}
+
+int CheckListBox::topIndex() const { return verticalScrollBar()->value(); }
+
+int CheckListBox::itemHeight() const { return std::max(1, QFontMetrics(font()).height()); }
+
+int CheckListBox::visibleItems() const { return std::max(1, viewport()->height() / itemHeight()); }
+
+QRect CheckListBox::itemRect(int index) const {
+    return {0, (index - topIndex()) * itemHeight(), viewport()->width(), itemHeight()};
+}
+
+QRect CheckListBox::checkBoxRect(int index) const {
+    const QRect item = itemRect(index);
+    return {kBoxMargin, item.top() + (item.height() - kBoxSize) / 2, kBoxSize, kBoxSize};
+}
+
+std::optional<int> CheckListBox::itemAt(QPoint position) const {
+    if (position.y() < 0) {
+        return std::nullopt;
+    }
+    const int index = topIndex() + position.y() / itemHeight();
+    if (index >= count()) {
+        return std::nullopt;
+    }
+    return index;
+}
+
+QSize CheckListBox::sizeHint() const {
+    const int frame = 2 * frameWidth();
+    return {kHintedWidth, frame + kHintedVisibleItems * itemHeight()};
+}
+
+void CheckListBox::updateScrollRange() {
+    QScrollBar* const bar = verticalScrollBar();
+    const int visible = visibleItems();
+    bar->setRange(0, std::max(0, count() - visible));
+    bar->setSingleStep(1);
+    bar->setPageStep(visible);
+}
+
+void CheckListBox::ensureVisible(int index) {
+    if (index < 0) {
+        return;
+    }
+    QScrollBar* const bar = verticalScrollBar();
+    if (index < bar->value()) {
+        bar->setValue(index);
+    } else if (index >= bar->value() + visibleItems()) {
+        bar->setValue(index - visibleItems() + 1);
+    }
+}
+
+void CheckListBox::select(int index) {
+    if (index != currentIndex_) {
+        currentIndex_ = index;
+        viewport()->update();
+    }
+    ensureVisible(index);
+}
+
+void CheckListBox::toggle(int index) {
+    items_[Index(index)].checked = !items_[Index(index)].checked;
+    viewport()->update(itemRect(index));
+    emit clickCheck(index);
+}
+
+bool CheckListBox::event(QEvent* event) {
+    if (event->type() == QEvent::Paint) {
+        QPainter painter(this);
+        PaintSunkenFrame(painter, rect());
+        return true;
+    }
+    return QAbstractScrollArea::event(event);
+}
+
+void CheckListBox::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(viewport());
+    painter.fillRect(viewport()->rect(), palette().color(QPalette::Base));
+    painter.setFont(font());
+    const int height = viewport()->height();
+    for (int index = topIndex(); index < count() && itemRect(index).top() < height; ++index) {
+        paintItem(painter, index);
+    }
+}
+
+void CheckListBox::paintItem(QPainter& painter, int index) {
+    const QRect item = itemRect(index);
+    const bool selected = index == currentIndex_;
+
+    QStyleOptionButton box;
+    box.initFrom(this);
+    box.rect = checkBoxRect(index);
+    box.state &= ~QStyle::State_HasFocus;
+    box.state |= isChecked(index) ? QStyle::State_On : QStyle::State_Off;
+    style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, &painter, this);
+
+    const QRect selection(kSelectionLeft, item.top(), item.width() - kSelectionLeft, item.height());
+    const QColor background = selected ? palette().color(QPalette::Highlight)
+                                       : palette().color(QPalette::Base);
+    if (selected) {
+        painter.fillRect(selection, background);
+    }
+    painter.setPen(palette().color(selected ? QPalette::HighlightedText : QPalette::Text));
+    painter.drawText(QRect(kTextLeft, item.top(), item.width() - kTextLeft, item.height()),
+                     Qt::AlignLeft | Qt::AlignVCenter, itemText(index));
+    if (selected && hasFocus()) {
+        PaintDottedFocusRect(painter, selection, background);
+    }
+}
+
+void CheckListBox::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    updateScrollRange();
+}
+
+void CheckListBox::changeEvent(QEvent* event) {
+    QAbstractScrollArea::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        updateScrollRange();
+        viewport()->update();
+    }
+}
+
+void CheckListBox::handleLeftPress(QPoint position) {
+    const auto index = itemAt(position);
+    if (!index) {
+        return;
+    }
+    select(*index);
+    if (position.x() < kBoxAreaRight) {
+        toggle(*index);
+    }
+}
+
+void CheckListBox::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    setFocus(Qt::MouseFocusReason);
+    if (event->button() == Qt::LeftButton) {
+        handleLeftPress(event->position().toPoint());
+    }
+}
+
+// The second press of a double click is a press of its own: on a box it
+// toggles once more.
+void CheckListBox::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+
+void CheckListBox::keyPressEvent(QKeyEvent* event) {
+    const int last = count() - 1;
+    std::optional<int> target;
+    switch (event->key()) {
+        case Qt::Key_Space:
+            event->accept();
+            if (currentIndex_ >= 0) {
+                toggle(currentIndex_);
+            }
+            return;
+        case Qt::Key_Up:
+            target = currentIndex_ - 1;
+            break;
+        case Qt::Key_Down:
+            target = currentIndex_ + 1;
+            break;
+        case Qt::Key_Home:
+            target = 0;
+            break;
+        case Qt::Key_End:
+            target = last;
+            break;
+        case Qt::Key_PageUp:
+            target = currentIndex_ - visibleItems();
+            break;
+        case Qt::Key_PageDown:
+            target = currentIndex_ + visibleItems();
+            break;
+        default:
+            QAbstractScrollArea::keyPressEvent(event);
+            return;
+    }
+    event->accept();
+    if (last >= 0) {
+        select(std::clamp(*target, 0, last));
+    }
+}
+
+void CheckListBox::wheelEvent(QWheelEvent* event) {
+    event->accept();
+    wheelRemainder_ += event->angleDelta().y();
+    QScrollBar* const bar = verticalScrollBar();
+    while (wheelRemainder_ >= kWheelNotch || wheelRemainder_ <= -kWheelNotch) {
+        const int direction = wheelRemainder_ > 0 ? -1 : 1;
+        wheelRemainder_ += direction * kWheelNotch;
+        bar->setValue(bar->value() + direction);
+    }
+}
+
+void CheckListBox::focusInEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();
+}
+
+void CheckListBox::focusOutEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusOutEvent(event);
+    wheelRemainder_ = 0;
+    viewport()->update();
+}
+
+void CheckListBox::scrollContentsBy(int /*dx*/, int /*dy*/) { viewport()->update(); }
+
+}  // namespace quorx::widgets

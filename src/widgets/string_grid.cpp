@@ -1,0 +1,480 @@
+#include "widgets/string_grid.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPalette>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cstddef>
+#include <numeric>
+
+#include "widgets/dotted_focus_rect.h"
+#include "widgets/sunken_frame.h"
+
+namespace quorx::widgets {
+
+namespace {
+
+constexpr int kDefaultColumnWidth = 64;
+constexpr int kGridLineWidth = 1;
+constexpr int kTextInset = 2;
+constexpr int kAutoScrollIntervalMs = 60;
+constexpr int kWheelNotch = 120;
+
+std::size_t Index(int value) { return static_cast<std::size_t>(value); }
+
+// Direction (-1, 0, +1) from the range [low, high] toward `value`.
+int StepToward(int value, int low, int high) {
+    if (value < low) {
+        return -1;
+    }
+    if (value > high) {
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+StringGrid::StringGrid(int columnCount, int rowCount, QWidget* parent)
+    : QWidget(parent),
+      columnCount_(std::max(1, columnCount)),
+      rowCount_(std::max(1, rowCount)),
+      columnWidths_(Index(columnCount_), kDefaultColumnWidth),
+      texts_(Index(columnCount_) * Index(rowCount_)) {
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    autoScrollTimer_.setInterval(kAutoScrollIntervalMs);
+    connect(&autoScrollTimer_, &QTimer::timeout, this, &StringGrid::stepTowardPointer);
+}
+
+int StringGrid::columnWidth(int column) const {
+    if (column < 0 || column >= columnCount_) {
+        return 0;
+    }
+    return columnWidths_[Index(column)];
+}
+
+void StringGrid::setColumnWidth(int column, int width) {
+    if (column < 0 || column >= columnCount_) {
+        return;
+    }
+    columnWidths_[Index(column)] = std::max(0, width);
+    rescrollFromHome();
+    updateGeometry();
+    update();
+}
+
+void StringGrid::setRowHeight(int height) {
+    rowHeight_ = std::max(0, height);
+    rescrollFromHome();
+    updateGeometry();
+    update();
+}
+
+QString StringGrid::cell(int column, int row) const {
+    if (column < 0 || column >= columnCount_ || row < 0 || row >= rowCount_) {
+        return {};
+    }
+    return texts_[Index(row) * Index(columnCount_) + Index(column)];
+}
+
+void StringGrid::setCell(int column, int row, const QString& text) {
+    if (column < 0 || column >= columnCount_ || row < 0 || row >= rowCount_) {
+        return;
+    }
+    QString& stored = texts_[Index(row) * Index(columnCount_) + Index(column)];
+    if (stored == text) {
+        return;
+    }
+    stored = text;
+    updateCell({column, row});
+}
+
+void StringGrid::clearCells() {
+    std::fill(texts_.begin(), texts_.end(), QString());
+    update();
+}
+
+void StringGrid::setCellColor(const QColor& color) {
+    cellColor_ = color;
+    update();
+}
+
+void StringGrid::setLineColor(const QColor& color) {
+    lineColor_ = color;
+    update();
+}
+
+void StringGrid::setTextColor(const QColor& color) {
+    textColor_ = color;
+    update();
+}
+
+void StringGrid::setCurrentCell(int column, int row) {
+    if (column < 0 || column >= columnCount_ || row < 0 || row >= rowCount_) {
+        return;
+    }
+    moveCurrent({column, row});
+}
+
+void StringGrid::setDisplayOnly(bool displayOnly) {
+    if (leftButtonMode_ == LeftButtonMode::Refusing) {
+        endRefusedDrag();
+    }
+    autoScrollTimer_.stop();
+    leftButtonMode_ = LeftButtonMode::Idle;
+    displayOnly_ = displayOnly;
+    // Tab must still reach a display-only grid, a click must not.
+    setFocusPolicy(displayOnly ? Qt::TabFocus : Qt::StrongFocus);
+}
+
+QSize StringGrid::sizeHint() const {
+    const int cellsWidth = std::accumulate(columnWidths_.begin(), columnWidths_.end(), 0) +
+                           columnCount_ * kGridLineWidth;
+    const int cellsHeight = rowCount_ * (rowHeight_ + kGridLineWidth);
+    return {cellsWidth + 2 * kSunkenFrameWidth, cellsHeight + 2 * kSunkenFrameWidth};
+}
+
+QRect StringGrid::clientRect() const {
+    return rect().adjusted(kSunkenFrameWidth, kSunkenFrameWidth, -kSunkenFrameWidth,
+                           -kSunkenFrameWidth);
+}
+
+int StringGrid::columnOffset(int column) const {
+    int offset = 0;
+    for (int c = firstVisible_.column; c < column; ++c) {
+        offset += columnWidths_[Index(c)] + kGridLineWidth;
+    }
+    for (int c = column; c < firstVisible_.column; ++c) {
+        offset -= columnWidths_[Index(c)] + kGridLineWidth;
+    }
+    return offset;
+}
+
+int StringGrid::rowOffset(int row) const {
+    return (row - firstVisible_.row) * (rowHeight_ + kGridLineWidth);
+}
+
+QRect StringGrid::cellRect(int column, int row) const {
+    if (column < 0 || column >= columnCount_ || row < 0 || row >= rowCount_) {
+        return {};
+    }
+    const QPoint client = clientRect().topLeft();
+    return {client.x() + columnOffset(column), client.y() + rowOffset(row),
+            columnWidths_[Index(column)], rowHeight_};
+}
+
+std::optional<StringGrid::Cell> StringGrid::cellAt(QPoint position) const {
+    const QRect client = clientRect();
+    if (!client.contains(position)) {
+        return std::nullopt;
+    }
+    // A point on a grid line belongs to the cell before the line.
+    const int x = position.x() - client.left();
+    const int y = position.y() - client.top();
+    std::optional<int> column;
+    for (int c = firstVisible_.column, left = 0; c < columnCount_; ++c) {
+        const int right = left + columnWidths_[Index(c)] + kGridLineWidth;
+        if (x < right) {
+            column = c;
+            break;
+        }
+        left = right;
+    }
+    const int rowPitch = rowHeight_ + kGridLineWidth;
+    const int row = firstVisible_.row + y / rowPitch;
+    if (!column || row >= rowCount_) {
+        return std::nullopt;
+    }
+    return Cell{*column, row};
+}
+
+int StringGrid::fullyVisibleRows() const {
+    const int clientHeight = clientRect().height();
+    int rows = 0;
+    for (int r = firstVisible_.row; r < rowCount_; ++r) {
+        if (rowOffset(r) + rowHeight_ > clientHeight) {
+            break;
+        }
+        ++rows;
+    }
+    return std::max(1, rows);
+}
+
+StringGrid::Cell StringGrid::clamped(Cell cell) const {
+    return {std::clamp(cell.column, 0, columnCount_ - 1), std::clamp(cell.row, 0, rowCount_ - 1)};
+}
+
+bool StringGrid::moveCurrent(Cell target) {
+    target = clamped(target);
+    if (target == current_) {
+        return false;
+    }
+    const Cell previous = current_;
+    const Cell previousFirst = firstVisible_;
+    current_ = target;
+    scrollToCurrent();
+    if (firstVisible_ == previousFirst) {
+        updateCell(previous);
+        updateCell(current_);
+    } else {
+        update();
+    }
+    return true;
+}
+
+void StringGrid::scrollToCurrent() {
+    const QRect client = clientRect();
+    if (current_.column < firstVisible_.column) {
+        firstVisible_.column = current_.column;
+    }
+    while (current_.column != firstVisible_.column &&
+           columnOffset(current_.column) + columnWidths_[Index(current_.column)] >
+               client.width()) {
+        ++firstVisible_.column;
+    }
+    if (current_.row < firstVisible_.row) {
+        firstVisible_.row = current_.row;
+    }
+    while (current_.row != firstVisible_.row &&
+           rowOffset(current_.row) + rowHeight_ > client.height()) {
+        ++firstVisible_.row;
+    }
+}
+
+// After a change of size the view is laid out as if the current cell had
+// just been reached from the first cell: a grid whose geometry is set after
+// its current cell still shows as much as fits.
+void StringGrid::rescrollFromHome() {
+    firstVisible_ = {};
+    scrollToCurrent();
+}
+
+void StringGrid::updateCell(Cell cell) {
+    update(cellRect(cell.column, cell.row).intersected(clientRect()));
+}
+
+void StringGrid::resizeEvent(QResizeEvent* event) {
+    rescrollFromHome();
+    QWidget::resizeEvent(event);
+}
+
+void StringGrid::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    const QRect client = clientRect();
+    painter.save();
+    painter.setClipRect(client);
+    painter.fillRect(client, cellColor_);
+    for (int row = firstVisible_.row; row < rowCount_ && rowOffset(row) < client.height(); ++row) {
+        for (int column = firstVisible_.column;
+             column < columnCount_ && columnOffset(column) < client.width(); ++column) {
+            const QRect rect = cellRect(column, row);
+            paintCell(painter, {column, row}, rect);
+            paintGridLines(painter, rect);
+        }
+    }
+    painter.restore();
+    PaintSunkenFrame(painter, rect());
+}
+
+void StringGrid::paintCell(QPainter& painter, Cell cell, const QRect& rect) {
+    const bool isCurrent = cell == current_;
+    const bool focused = hasFocus();
+    // Without the focus the current cell shows as a selection; with it, the
+    // dotted focus rectangle marks it instead.
+    const bool highlighted = isCurrent && !focused;
+    const QColor fill = highlighted ? palette().color(QPalette::Highlight) : cellColor_;
+    const QColor text = highlighted ? palette().color(QPalette::HighlightedText) : textColor_;
+
+    painter.save();
+    painter.setClipRect(rect.intersected(clientRect()));
+    painter.fillRect(rect, fill);
+    painter.setFont(font());
+    painter.setPen(text);
+    painter.setBrush(fill);
+    painter.drawText(rect.adjusted(kTextInset, kTextInset, 0, 0), Qt::AlignLeft | Qt::AlignTop,
+                     this->cell(cell.column, cell.row));
+    emit drawCell(&painter, cell.column, cell.row, rect);
+    painter.restore();
+
+    if (isCurrent && focused) {
+        painter.save();
+        painter.setClipRect(rect.intersected(clientRect()));
+        PaintDottedFocusRect(painter, rect, fill);
+        painter.restore();
+    }
+}
+
+void StringGrid::paintGridLines(QPainter& painter, const QRect& rect) const {
+    painter.fillRect(QRect(rect.right() + 1, rect.top(), kGridLineWidth,
+                           rect.height() + kGridLineWidth),
+                     lineColor_);
+    painter.fillRect(QRect(rect.left(), rect.bottom() + 1, rect.width(), kGridLineWidth),
+                     lineColor_);
+}
+
+void StringGrid::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    if (event->button() != Qt::LeftButton) {
+        setFocus(Qt::MouseFocusReason);
+        return;
+    }
+    if (displayOnly_) {
+        beginRefusedDrag();
+        return;
+    }
+    setFocus(Qt::MouseFocusReason);
+    leftButtonMode_ = LeftButtonMode::Selecting;
+    lastPointer_ = event->position().toPoint();
+    if (const auto pressed = cellAt(lastPointer_)) {
+        moveCurrent(*pressed);
+    }
+}
+
+void StringGrid::mouseMoveEvent(QMouseEvent* event) {
+    event->accept();
+    if (leftButtonMode_ != LeftButtonMode::Selecting || !(event->buttons() & Qt::LeftButton)) {
+        return;
+    }
+    lastPointer_ = event->position().toPoint();
+    if (clientRect().contains(lastPointer_)) {
+        autoScrollTimer_.stop();
+        if (const auto hovered = cellAt(lastPointer_)) {
+            moveCurrent(*hovered);
+        }
+    } else if (!autoScrollTimer_.isActive()) {
+        autoScrollTimer_.start();
+    }
+}
+
+void StringGrid::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    if (event->button() != Qt::LeftButton) {
+        return;
+    }
+    const LeftButtonMode mode = leftButtonMode_;
+    leftButtonMode_ = LeftButtonMode::Idle;
+    autoScrollTimer_.stop();
+    if (mode == LeftButtonMode::Refusing) {
+        endRefusedDrag();
+        return;
+    }
+    if (mode != LeftButtonMode::Selecting) {
+        return;
+    }
+    if (const auto released = cellAt(event->position().toPoint())) {
+        moveCurrent(*released);
+    }
+    emit clicked();
+}
+
+// The first press and release of a double click already made the click;
+// the second press only keeps the focus here.
+void StringGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+    event->accept();
+    if (event->button() == Qt::LeftButton && displayOnly_) {
+        beginRefusedDrag();
+        return;
+    }
+    setFocus(Qt::MouseFocusReason);
+    if (event->button() == Qt::LeftButton) {
+        autoScrollTimer_.stop();
+        leftButtonMode_ = LeftButtonMode::Idle;
+    }
+}
+
+void StringGrid::stepTowardPointer() {
+    const QRect client = clientRect();
+    const Cell step{StepToward(lastPointer_.x(), client.left(), client.right()),
+                    StepToward(lastPointer_.y(), client.top(), client.bottom())};
+    moveCurrent({current_.column + step.column, current_.row + step.row});
+}
+
+void StringGrid::beginRefusedDrag() {
+    if (leftButtonMode_ == LeftButtonMode::Refusing) {
+        return;
+    }
+    leftButtonMode_ = LeftButtonMode::Refusing;
+    hadOwnCursor_ = testAttribute(Qt::WA_SetCursor);
+    cursorBeforeRefusal_ = cursor();
+    setCursor(Qt::ForbiddenCursor);
+}
+
+void StringGrid::endRefusedDrag() {
+    if (hadOwnCursor_) {
+        setCursor(cursorBeforeRefusal_);
+    } else {
+        unsetCursor();
+    }
+}
+
+std::optional<StringGrid::Cell> StringGrid::keyTarget(const QKeyEvent& event) const {
+    const bool control = event.modifiers().testFlag(Qt::ControlModifier);
+    const Cell last{columnCount_ - 1, rowCount_ - 1};
+    switch (event.key()) {
+        case Qt::Key_Left:
+            return Cell{current_.column - 1, current_.row};
+        case Qt::Key_Right:
+            return Cell{current_.column + 1, current_.row};
+        case Qt::Key_Up:
+            return Cell{current_.column, current_.row - 1};
+        case Qt::Key_Down:
+            return Cell{current_.column, current_.row + 1};
+        case Qt::Key_Home:
+            return control ? Cell{0, 0} : Cell{0, current_.row};
+        case Qt::Key_End:
+            return control ? last : Cell{last.column, current_.row};
+        case Qt::Key_PageUp:
+            return Cell{current_.column, current_.row - fullyVisibleRows()};
+        case Qt::Key_PageDown:
+            return Cell{current_.column, current_.row + fullyVisibleRows()};
+        default:
+            return std::nullopt;
+    }
+}
+
+void StringGrid::keyPressEvent(QKeyEvent* event) {
+    const auto target = event->modifiers().testFlag(Qt::AltModifier) ? std::nullopt
+                                                                       : keyTarget(*event);
+    if (!target) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    if (moveCurrent(*target)) {
+        emit clicked();
+    }
+}
+
+void StringGrid::wheelEvent(QWheelEvent* event) {
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    wheelRemainder_ += event->angleDelta().y();
+    // A notch away from the user goes up a row, toward the user down a row.
+    while (wheelRemainder_ >= kWheelNotch || wheelRemainder_ <= -kWheelNotch) {
+        const int direction = wheelRemainder_ > 0 ? -1 : 1;
+        wheelRemainder_ += direction * kWheelNotch;
+        if (moveCurrent({current_.column, current_.row + direction})) {
+            emit clicked();
+        }
+    }
+}
+
+void StringGrid::focusInEvent(QFocusEvent* event) {
+    updateCell(current_);
+    QWidget::focusInEvent(event);
+}
+
+void StringGrid::focusOutEvent(QFocusEvent* event) {
+    wheelRemainder_ = 0;
+    updateCell(current_);
+    QWidget::focusOutEvent(event);
+}
+
+}  // namespace quorx::widgets

@@ -1,0 +1,147 @@
+#pragma once
+
+#include <QColor>
+#include <QCursor>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+#include <optional>
+#include <vector>
+
+class QPainter;
+
+namespace quorx::widgets {
+
+// A fixed-size grid of texts with a current cell, painted by the widget
+// itself. Every cell is followed by a 1-pixel grid line to its right and
+// below it, and a 2-pixel sunken frame surrounds the whole. The owner can
+// paint over each cell through drawCell() and learns of every user choice
+// of a cell through clicked().
+//
+// A user choice is: a left click (reported at the release, after the current
+// cell has followed the held button), a navigation key or a wheel notch that
+// moves the current cell. Program calls never report anything.
+class StringGrid : public QWidget {
+    Q_OBJECT
+
+public:
+    // Both counts are at least 1, so that there always is a current cell.
+    StringGrid(int columnCount, int rowCount, QWidget* parent = nullptr);
+
+    int columnCount() const { return columnCount_; }
+    int rowCount() const { return rowCount_; }
+
+    int columnWidth(int column) const;
+    void setColumnWidth(int column, int width);
+    int rowHeight() const { return rowHeight_; }
+    void setRowHeight(int height);
+
+    // Out-of-range coordinates read as an empty text and are not written.
+    QString cell(int column, int row) const;
+    void setCell(int column, int row, const QString& text);
+    void clearCells();
+
+    QColor cellColor() const { return cellColor_; }
+    void setCellColor(const QColor& color);
+    QColor lineColor() const { return lineColor_; }
+    void setLineColor(const QColor& color);
+    QColor textColor() const { return textColor_; }
+    void setTextColor(const QColor& color);
+
+    int currentColumn() const { return current_.column; }
+    int currentRow() const { return current_.row; }
+    // Moves the current cell and scrolls it into view; out-of-range
+    // coordinates are ignored.
+    void setCurrentCell(int column, int row);
+
+    // First visible column and row.
+    int leftColumn() const { return firstVisible_.column; }
+    int topRow() const { return firstVisible_.row; }
+
+    // The cell's rectangle in widget coordinates, without its grid line.
+    // Cells scrolled out of view lie outside the client area.
+    QRect cellRect(int column, int row) const;
+
+    // A display-only grid cannot be chosen with the mouse: a left press shows
+    // the "not allowed" cursor until the release and changes nothing. The
+    // keyboard still reaches it with Tab.
+    bool isDisplayOnly() const { return displayOnly_; }
+    void setDisplayOnly(bool displayOnly);
+
+    QSize sizeHint() const override;
+
+signals:
+    void clicked();
+    // Emitted while painting each visible cell, after the default fill and
+    // text. The painter is clipped to the cell, its pen holds the cell's text
+    // colour, its brush the fill colour and its font the grid's font.
+    void drawCell(QPainter* painter, int column, int row, const QRect& rect);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    struct Cell {
+        int column = 0;
+        int row = 0;
+        friend bool operator==(const Cell&, const Cell&) = default;
+    };
+
+    // What the held left button is doing.
+    enum class LeftButtonMode { Idle, Selecting, Refusing };
+
+    QRect clientRect() const;
+    int columnOffset(int column) const;  // client x of the column's left edge
+    int rowOffset(int row) const;        // client y of the row's top edge
+    std::optional<Cell> cellAt(QPoint position) const;
+    int fullyVisibleRows() const;
+    Cell clamped(Cell cell) const;
+    std::optional<Cell> keyTarget(const QKeyEvent& event) const;
+
+    // Moves the current cell and scrolls; true when it changed.
+    bool moveCurrent(Cell target);
+    void scrollToCurrent();
+    void rescrollFromHome();
+    void updateCell(Cell cell);
+
+    void paintCell(QPainter& painter, Cell cell, const QRect& rect);
+    void paintGridLines(QPainter& painter, const QRect& rect) const;
+
+    void stepTowardPointer();
+    void beginRefusedDrag();
+    void endRefusedDrag();
+
+    int columnCount_;
+    int rowCount_;
+    std::vector<int> columnWidths_;
+    int rowHeight_ = 24;
+    std::vector<QString> texts_;
+
+    QColor cellColor_{192, 192, 192};
+    QColor lineColor_{128, 128, 128};
+    QColor textColor_{0, 0, 0};
+
+    Cell current_;
+    Cell firstVisible_;
+    bool displayOnly_ = false;
+
+    LeftButtonMode leftButtonMode_ = LeftButtonMode::Idle;
+    QTimer autoScrollTimer_;
+    QPoint lastPointer_;
+    int wheelRemainder_ = 0;
+    bool hadOwnCursor_ = false;
+    QCursor cursorBeforeRefusal_;
+};
+
+}  // namespace quorx::widgets
