@@ -1,0 +1,93 @@
+// Draw speed in nanoseconds per draw: the series loop, the floor of merely
+// producing the bounded values a draw consumes, and the obvious reference.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdint>
+#include <random>
+
+#include "logic/random.h"
+#include "logic/series.h"
+
+namespace {
+
+constexpr std::int32_t kDraws = 10'000'000;
+constexpr quorx::TTip kTip = {3, 11, 19, 27, 35, 43};
+
+// 49/49 + 49/48 + ... + 49/43: the values one draw takes on average.
+constexpr double kValuesPerDraw =
+    1.0 + 49.0 / 48 + 49.0 / 47 + 49.0 / 46 + 49.0 / 45 + 49.0 / 44 + 49.0 / 43;
+
+void BM_RunDraws(benchmark::State& state) {
+    quorx::RandSeed(20261215);
+    for (auto _ : state) {
+        const quorx::TRunResult result = quorx::RunDraws(kTip, kDraws, std::nullopt);
+        benchmark::DoNotOptimize(result);
+    }
+    state.SetItemsProcessed(state.iterations() * kDraws);
+}
+BENCHMARK(BM_RunDraws)->Unit(benchmark::kMillisecond);
+
+void BM_Floor_Random49(benchmark::State& state) {
+    quorx::TRandom generator(20261215);
+    const auto values = static_cast<std::int64_t>(kValuesPerDraw * kDraws);
+    for (auto _ : state) {
+        std::uint32_t sink = 0;
+        for (std::int64_t i = 0; i < values; ++i) {
+            sink += generator.Below(49);
+        }
+        benchmark::DoNotOptimize(sink);
+    }
+    state.SetItemsProcessed(state.iterations() * kDraws);
+}
+BENCHMARK(BM_Floor_Random49)->Unit(benchmark::kMillisecond);
+
+// The way one would write it first: Mersenne Twister, a distribution
+// object, a byte per number and a 49-step comparison.
+void BM_Reference_Mt19937(benchmark::State& state) {
+    std::mt19937 engine(20261215);
+    std::uniform_int_distribution<int> number(1, 49);
+    std::array<std::uint8_t, 50> tipFlags{};
+    for (const std::uint8_t n : kTip) {
+        tipFlags[n] = 1;
+    }
+    for (auto _ : state) {
+        std::array<std::uint32_t, 10> counters{};
+        for (std::int32_t d = 0; d < kDraws; ++d) {
+            std::array<std::uint8_t, 50> drawn{};
+            int k = 0;
+            int supplementary = 0;
+            while (supplementary == 0) {
+                const int n = number(engine);
+                if (drawn[static_cast<std::size_t>(n)] != 0) {
+                    continue;
+                }
+                if (k == 6) {
+                    supplementary = n;
+                } else {
+                    drawn[static_cast<std::size_t>(n)] = 1;
+                    ++k;
+                }
+            }
+            int hits = 0;
+            for (std::size_t n = 1; n <= 49; ++n) {
+                if (drawn[n] != 0 && tipFlags[n] != 0) {
+                    ++hits;
+                }
+            }
+            const bool supplementaryHit = tipFlags[static_cast<std::size_t>(supplementary)] != 0;
+            if (!supplementaryHit) {
+                ++counters[static_cast<std::size_t>(hits)];
+            } else if (hits >= 3) {
+                ++counters[static_cast<std::size_t>(hits + 4)];
+            }
+        }
+        benchmark::DoNotOptimize(counters);
+    }
+    state.SetItemsProcessed(state.iterations() * kDraws);
+}
+BENCHMARK(BM_Reference_Mt19937)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

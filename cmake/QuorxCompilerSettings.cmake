@@ -1,0 +1,34 @@
+# Flags shared by every target of the project, collected in one interface
+# target so that each library and executable opts in with one line.
+add_library(quorx_compile_options INTERFACE)
+
+target_compile_options(quorx_compile_options INTERFACE
+  -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion
+  -Wnon-virtual-dtor -Wold-style-cast -Wcast-align -Woverloaded-virtual
+  -Wnull-dereference -Wdouble-promotion -Wformat=2 -Wimplicit-fallthrough)
+
+if(QUORX_WARNINGS_AS_ERRORS)
+  target_compile_options(quorx_compile_options INTERFACE -Werror)
+endif()
+
+# x86-64-v2 gives the hardware popcount and SSE4.1 rounding the draw loop
+# relies on, and still runs on every x86-64 machine of the last fifteen
+# years. Nothing finer-tuned than that: the release build stays portable.
+if(CMAKE_SYSTEM_PROCESSOR MATCHES "x86_64|AMD64")
+  target_compile_options(quorx_compile_options INTERFACE -march=x86-64-v2)
+endif()
+
+# Hardening: fortified libc calls, stack protector, read-only relocations
+# and position-independent executables.
+target_compile_options(quorx_compile_options INTERFACE
+  -fstack-protector-strong -fstack-clash-protection
+  $<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=2>)
+target_link_options(quorx_compile_options INTERFACE
+  -Wl,-z,relro -Wl,-z,now -Wl,-z,noexecstack)
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+
+if(QUORX_SANITIZE)
+  target_compile_options(quorx_compile_options INTERFACE
+    -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_link_options(quorx_compile_options INTERFACE -fsanitize=address,undefined)
+endif()

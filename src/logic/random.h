@@ -1,0 +1,107 @@
+#pragma once
+
+#include <cstdint>
+
+namespace quorx {
+
+// The program's pseudo-random source: wyrand by Wang Yi (public domain,
+// https://github.com/wangyi-fudan/wyhash), a 64-bit generator that passes
+// BigCrush and PractRand and costs one 64x64->128 multiplication per output.
+// Its state is a plain counter advanced by a fixed odd constant, so any
+// position of the stream can be reached in O(1), which is what lets the
+// series loop produce values in batches and hand back the ones it did not use.
+//
+// Bounded values are taken from the 32-bit halves of each output, high half
+// first, by Lemire's multiply-and-reject: exactly uniform, no modulo bias.
+class TRandom {
+public:
+    static constexpr std::uint64_t kIncrement = 0xa0761d6478bd642fULL;
+    static constexpr std::uint64_t kMix = 0xe7037ed1a0b428dbULL;
+
+    constexpr explicit TRandom(std::uint64_t seed = 0) : state_(seed) {}
+
+    // Restarts the stream at seed; the same seed always gives the same values.
+    constexpr void Seed(std::uint64_t seed) {
+        state_ = seed;
+        hasPendingHalf_ = false;
+    }
+
+    // Effect: advances the stream by one 64-bit output.
+    constexpr std::uint64_t Next64() {
+        state_ += kIncrement;
+        return Mix(state_);
+    }
+
+    // The next 32 bits of the stream: the pending low half, or the high half
+    // of a fresh output.
+    constexpr std::uint32_t NextHalf() {
+        if (hasPendingHalf_) {
+            hasPendingHalf_ = false;
+            return pendingHalf_;
+        }
+        const std::uint64_t x = Next64();
+        pendingHalf_ = static_cast<std::uint32_t>(x);
+        hasPendingHalf_ = true;
+        return static_cast<std::uint32_t>(x >> 32);
+    }
+
+    // Precondition: n >= 1. A uniform integer 0 to n - 1.
+    constexpr std::uint32_t Below(std::uint32_t n) {
+        std::uint64_t m = std::uint64_t{NextHalf()} * n;
+        if (static_cast<std::uint32_t>(m) < n) {
+            const std::uint32_t threshold = RejectThreshold(n);
+            while (static_cast<std::uint32_t>(m) < threshold) {
+                m = std::uint64_t{NextHalf()} * n;
+            }
+        }
+        return static_cast<std::uint32_t>(m >> 32);
+    }
+
+    // 2^32 mod n: products whose low half lies below it are rejected.
+    static constexpr std::uint32_t RejectThreshold(std::uint32_t n) {
+        return static_cast<std::uint32_t>(-n) % n;
+    }
+
+    static constexpr std::uint64_t Mix(std::uint64_t s) {
+        __extension__ using Wide = unsigned __int128;
+        const Wide product = Wide{s} * Wide{s ^ kMix};
+        return static_cast<std::uint64_t>(product >> 64) ^ static_cast<std::uint64_t>(product);
+    }
+
+    constexpr std::uint64_t State() const { return state_; }
+    constexpr bool HasPendingHalf() const { return hasPendingHalf_; }
+
+    // Effect: jumps over `outputs` whole 64-bit outputs, dropping any
+    // pending half.
+    constexpr void SkipOutputs(std::uint64_t outputs) {
+        state_ += outputs * kIncrement;
+        hasPendingHalf_ = false;
+    }
+
+    // Two generators are equal when they will give the same values.
+    friend constexpr bool operator==(const TRandom& a, const TRandom& b) {
+        return a.state_ == b.state_ && a.hasPendingHalf_ == b.hasPendingHalf_ &&
+               (!a.hasPendingHalf_ || a.pendingHalf_ == b.pendingHalf_);
+    }
+
+private:
+    std::uint64_t state_;
+    std::uint32_t pendingHalf_ = 0;
+    bool hasPendingHalf_ = false;
+};
+
+// The one generator shared by random tips and draws.
+TRandom& SharedRandom();
+
+// Precondition: n >= 1. A uniform integer 0 to n - 1 from the shared generator.
+inline int Random(int n) {
+    return static_cast<int>(SharedRandom().Below(static_cast<std::uint32_t>(n)));
+}
+
+// Effect: reseeds the shared generator from the current time of day.
+void Randomize();
+
+// Effect: reseeds the shared generator with a fixed seed, so that a run repeats exactly.
+void RandSeed(std::uint64_t seed);
+
+}  // namespace quorx

@@ -1,0 +1,130 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <utility>
+
+#include "logic/draw.h"
+#include "logic/draw_stream.h"
+#include "logic/random.h"
+#include "logic/tip.h"
+
+namespace quorx {
+
+inline constexpr int kStopTargetItems = 7;
+inline constexpr std::int32_t kMaxDrawCount = 2147483646;
+inline constexpr std::uint32_t kTargetDrawLimit = 999999999;
+
+// Ten counters indexed by THitClass.
+using THitCounters = std::array<std::uint32_t, kHitClasses>;
+
+// The hit class (3 to 9) at which a series stops, if any.
+using TStopTarget = std::optional<THitClass>;
+
+struct TRunResult {
+    std::uint32_t drawsPerformed = 0;
+    THitCounters counters{};
+    TDraw lastDraw;
+    TEvaluation lastEvaluation;
+};
+
+// Item i of the check list stands for class i + 3; the checked item with
+// the highest index wins.
+TStopTarget StopTargetOf(const std::array<bool, kStopTargetItems>& checked);
+
+// True exactly for one draw without a target.
+constexpr bool IsSingleDraw(std::int32_t n, TStopTarget target) { return !target && n == 1; }
+
+// How many draws a Start may make: n, or with a target, whatever n says,
+// up to 999,999,999.
+constexpr std::uint32_t DrawLimit(std::int32_t n, TStopTarget target) {
+    return target ? kTargetDrawLimit : static_cast<std::uint32_t>(n);
+}
+
+// The progress step 100 / n: divided and multiplied in 80-bit precision,
+// then kept as a double, as the running sum is.
+inline double ProgressStep(std::int32_t n) {
+    return static_cast<double>(1.0L / static_cast<long double>(n) * 100.0L);
+}
+
+// The bar position of a progress sum: rounded to nearest, ties to even.
+// Past the int range (only runs with a target, whose bar is hidden, get
+// there) the position stays at the largest int instead of overflowing.
+inline int ProgressPosition(double sum) {
+    constexpr double kLargest = std::numeric_limits<int>::max();
+    return static_cast<int>(std::min(std::nearbyint(sum), kLargest));
+}
+
+// Precondition: tip is complete, limit >= 1.
+// Effect: advances the shared generator by every value the draws used.
+// The series loop itself, with the limit and the progress step settled.
+template <class OnProgress>
+TRunResult RunLimitedDraws(const TTip& tip, std::uint32_t limit, double step, TStopTarget target,
+                           OnProgress&& onProgress) {
+    const std::uint64_t tipBits = TipMarks(tip).Bits();
+
+    // The code of the target class, or one no draw can have.
+    int targetCode = -1;
+    for (std::size_t code = 0; code < kHitClassOfCode.size(); ++code) {
+        if (target && kHitClassOfCode[code] == *target) {
+            targetCode = static_cast<int>(code);
+        }
+    }
+
+    // Counting by (hits, supplementary hit) code needs no branch; the codes
+    // are folded into hit classes once the run is over.
+    std::array<std::uint32_t, kHitClassOfCode.size()> perCode{};
+    double sum = 0.0;
+    TDraw draw;
+    std::uint32_t performed = 0;
+
+    TDrawStream stream(SharedRandom());
+    while (performed < limit) {
+        sum += step;
+        onProgress(ProgressPosition(sum));
+        draw = stream.Next();
+        const int hits = std::popcount(draw.numbers.Bits() & tipBits);
+        const int supplementaryHit = static_cast<int>((tipBits >> draw.supplementary) & 1U);
+        const int code = hits * 2 + supplementaryHit;
+        ++perCode[static_cast<std::size_t>(code)];
+        ++performed;
+        if (code == targetCode) {
+            break;
+        }
+    }
+    stream.Release();
+
+    TRunResult result;
+    result.drawsPerformed = performed;
+    for (std::size_t code = 0; code < perCode.size(); ++code) {
+        if (kHitClassOfCode[code] != kNoHitClass) {
+            result.counters[kHitClassOfCode[code]] += perCode[code];
+        }
+    }
+    result.lastDraw = draw;
+    result.lastEvaluation = EvaluateDraw(TipMarks(tip), draw);
+    return result;
+}
+
+// Precondition: tip is complete, 1 <= n <= 2147483646.
+// Effect: advances the shared generator by every value the draws used.
+// The draws of one Start: n of them or, with a target, until the target
+// class first occurs. Before each draw onProgress(int) receives the rounded
+// running sum of the step 100 / n.
+template <class OnProgress>
+TRunResult RunDraws(const TTip& tip, std::int32_t n, TStopTarget target, OnProgress&& onProgress) {
+    return RunLimitedDraws(tip, DrawLimit(n, target), ProgressStep(n), target,
+                           std::forward<OnProgress>(onProgress));
+}
+
+// RunDraws for callers that show no progress.
+inline TRunResult RunDraws(const TTip& tip, std::int32_t n, TStopTarget target) {
+    return RunDraws(tip, n, target, [](int) {});
+}
+
+}  // namespace quorx

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+namespace quorx {
+
+// A short UTF-8 text held by value, so that formatting a number allocates nothing.
+class TShortText {
+public:
+    static constexpr std::size_t kCapacity = 47;
+
+    constexpr std::string_view View() const { return {chars_.data(), size_}; }
+    constexpr std::size_t Size() const { return size_; }
+
+    // Effect: appends as much of text as fits.
+    constexpr void Append(std::string_view text) {
+        for (const char c : text) {
+            if (size_ == kCapacity) {
+                return;
+            }
+            chars_[size_++] = c;
+        }
+    }
+
+    friend constexpr bool operator==(const TShortText& a, std::string_view b) {
+        return a.View() == b;
+    }
+
+private:
+    std::array<char, kCapacity> chars_{};
+    std::size_t size_ = 0;
+};
+
+}  // namespace quorx

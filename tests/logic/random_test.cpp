@@ -1,0 +1,75 @@
+#include "logic/random.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+
+namespace quorx {
+namespace {
+
+TEST(Random, StaysBelowTheBound) {
+    TRandom g(1);
+    for (const std::uint32_t n : {1U, 2U, 3U, 49U, 1U << 31, 0xffffffffU}) {
+        for (int i = 0; i < 10000; ++i) {
+            ASSERT_LT(g.Below(n), n);
+        }
+    }
+}
+
+TEST(Random, SameSeedSameSequence) {
+    TRandom a(123);
+    TRandom b(123);
+    TRandom c(124);
+    int differences = 0;
+    for (int i = 0; i < 1000; ++i) {
+        const std::uint32_t x = a.Below(49);
+        ASSERT_EQ(x, b.Below(49));
+        differences += x != c.Below(49) ? 1 : 0;
+    }
+    EXPECT_GT(differences, 900);
+}
+
+// Skipping outputs is what the series loop relies on to hand back values
+// it produced ahead; it must land where stepping lands.
+TEST(Random, SkippingEqualsStepping) {
+    for (const std::uint64_t k : {0ULL, 1ULL, 2ULL, 1000ULL, 123457ULL}) {
+        TRandom stepped(99);
+        TRandom skipped(99);
+        for (std::uint64_t i = 0; i < k; ++i) {
+            stepped.Next64();
+        }
+        skipped.SkipOutputs(k);
+        EXPECT_EQ(stepped, skipped) << k;
+    }
+}
+
+TEST(Random, BoundedValuesUseBothHalvesOfEachOutput) {
+    TRandom g(5);
+    TRandom raw(5);
+    const std::uint64_t x = raw.Next64();
+    g.NextHalf();
+    EXPECT_TRUE(g.HasPendingHalf());
+    EXPECT_EQ(g.NextHalf(), static_cast<std::uint32_t>(x));
+    EXPECT_EQ(g, raw);
+}
+
+TEST(Random, RejectThresholdIsTwoToThe32ModN) {
+    EXPECT_EQ(TRandom::RejectThreshold(49), 4294967296ULL % 49);
+    EXPECT_EQ(TRandom::RejectThreshold(1), 0U);
+    EXPECT_EQ(TRandom::RejectThreshold(3), 1U);
+}
+
+TEST(Random, RandomizeReseedsFromTheClock) {
+    RandSeed(0);
+    const std::uint64_t fixed = SharedRandom().State();
+    Randomize();
+    const std::uint64_t first = SharedRandom().State();
+    Randomize();
+    EXPECT_NE(first, fixed);
+    EXPECT_NE(SharedRandom().State(), first);
+    EXPECT_FALSE(SharedRandom().HasPendingHalf());
+}
+
+}  // namespace
+}  // namespace quorx

@@ -1,0 +1,201 @@
+#include "logic/series.h"
+
+#include <gtest/gtest.h>
+
+#include "case_name.h"
+
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+#include "logic/draw.h"
+#include "logic/random.h"
+
+namespace quorx {
+namespace {
+
+constexpr TTip kTip = {3, 11, 19, 27, 35, 43};
+
+// What a series must give, computed the slow way: DrawNumbers and
+// EvaluateDraw, draw by draw.
+TRunResult ModelRun(const TTip& tip, std::uint32_t limit, TStopTarget target) {
+    TRunResult result;
+    while (result.drawsPerformed < limit) {
+        result.lastDraw = DrawNumbers();
+        result.lastEvaluation = EvaluateDraw(TipMarks(tip), result.lastDraw);
+        if (result.lastEvaluation.hitClass) {
+            ++result.counters[*result.lastEvaluation.hitClass];
+        }
+        ++result.drawsPerformed;
+        if (target && result.counters[*target] != 0) {
+            break;
+        }
+    }
+    return result;
+}
+
+void ExpectSameRun(const TRunResult& actual, const TRunResult& expected) {
+    EXPECT_EQ(actual.drawsPerformed, expected.drawsPerformed);
+    EXPECT_EQ(actual.counters, expected.counters);
+    EXPECT_EQ(actual.lastDraw, expected.lastDraw);
+    EXPECT_EQ(actual.lastEvaluation, expected.lastEvaluation);
+}
+
+struct StopTargetCase {
+    const char* name;
+    std::array<bool, kStopTargetItems> checked;
+    TStopTarget expected;
+};
+
+class StopTargetOfTest : public ::testing::TestWithParam<StopTargetCase> {};
+
+TEST_P(StopTargetOfTest, TheLastCheckedItemWins) {
+    EXPECT_EQ(StopTargetOf(GetParam().checked), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StopTargetOfTest,
+    ::testing::Values(
+        StopTargetCase{"Nothing", {}, std::nullopt},
+        StopTargetCase{"ThreeRichtige", {true, false, false, false, false, false, false}, 3},
+        StopTargetCase{"FiveRichtigeZz", {false, false, false, false, false, false, true}, 9},
+        StopTargetCase{"ThreeAndSix", {true, false, false, true, false, false, false}, 6},
+        StopTargetCase{"SixAndThreeZz", {false, false, false, true, true, false, false}, 7},
+        StopTargetCase{"All", {true, true, true, true, true, true, true}, 9}),
+    CaseName());
+
+TEST(Series, SingleDrawOnlyForOneDrawWithoutTarget) {
+    EXPECT_TRUE(IsSingleDraw(1, std::nullopt));
+    EXPECT_FALSE(IsSingleDraw(2, std::nullopt));
+    EXPECT_FALSE(IsSingleDraw(1, THitClass{3}));
+    EXPECT_FALSE(IsSingleDraw(kMaxDrawCount, THitClass{9}));
+}
+
+TEST(Series, DrawLimitIsTheCountOrTheTargetLimit) {
+    EXPECT_EQ(DrawLimit(1, std::nullopt), 1U);
+    EXPECT_EQ(DrawLimit(kMaxDrawCount, std::nullopt), 2147483646U);
+    EXPECT_EQ(DrawLimit(1, THitClass{3}), 999999999U);
+    EXPECT_EQ(DrawLimit(kMaxDrawCount, THitClass{6}), 999999999U);
+}
+
+// The fast loop must be the draw-by-draw algorithm: same draws, same
+// counters, and the generator left exactly where the last draw left it,
+// also across batch boundaries and when a random tip left half an output.
+class RunDrawsMatchesModel : public ::testing::TestWithParam<std::tuple<std::int32_t, bool>> {};
+
+TEST_P(RunDrawsMatchesModel, DrawForDraw) {
+    const auto [n, oddStart] = GetParam();
+    RandSeed(4242);
+    if (oddStart) {
+        Random(49);
+    }
+    const TRandom start = SharedRandom();
+    const TRunResult fast = RunDraws(kTip, n, std::nullopt);
+    const TRandom afterFast = SharedRandom();
+
+    SharedRandom() = start;
+    ExpectSameRun(fast, ModelRun(kTip, static_cast<std::uint32_t>(n), std::nullopt));
+    EXPECT_EQ(afterFast, SharedRandom());
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, RunDrawsMatchesModel,
+                         ::testing::Combine(::testing::Values(1, 2, 7, 250, 274, 275, 1000, 30001),
+                                            ::testing::Bool()));
+
+TEST(Series, ConsecutiveRunsContinueOneSequence) {
+    RandSeed(77);
+    const TRunResult first = RunDraws(kTip, 300, std::nullopt);
+    const TRunResult second = RunDraws(kTip, 1, std::nullopt);
+    RandSeed(77);
+    ExpectSameRun(first, ModelRun(kTip, 300, std::nullopt));
+    ExpectSameRun(second, ModelRun(kTip, 1, std::nullopt));
+}
+
+class RunDrawsWithTarget : public ::testing::TestWithParam<THitClass> {};
+
+TEST_P(RunDrawsWithTarget, StopsAtTheFirstDrawOfTheTargetClass) {
+    const THitClass target = GetParam();
+    RandSeed(target * 1000U + 1);
+    const TRandom start = SharedRandom();
+    // The draw count plays no part with a target.
+    const TRunResult fast = RunDraws(kTip, 5, target);
+    ASSERT_TRUE(fast.lastEvaluation.hitClass);
+    EXPECT_EQ(*fast.lastEvaluation.hitClass, target);
+    EXPECT_EQ(fast.counters[target], 1U);
+    SharedRandom() = start;
+    ExpectSameRun(fast, ModelRun(kTip, kTargetDrawLimit, target));
+}
+
+INSTANTIATE_TEST_SUITE_P(Classes, RunDrawsWithTarget, ::testing::Values(3, 4, 7, 8));
+
+TEST(Series, TargetNotReachedEndsAtTheLimitWithZeroCount) {
+    RandSeed(3);
+    const TRunResult r = RunLimitedDraws(kTip, 2000, ProgressStep(1), THitClass{6}, [](int) {});
+    EXPECT_EQ(r.drawsPerformed, 2000U);
+    EXPECT_EQ(r.counters[6], 0U);
+}
+
+TEST(Series, TargetInTheFirstDrawEndsAfterOneDraw) {
+    // A tip made of the first draw's numbers makes that draw a six.
+    RandSeed(11);
+    const TDraw first = DrawNumbers();
+    TTip tip{};
+    std::size_t slot = 0;
+    first.numbers.ForEachAscending([&](int n) { tip[slot++] = static_cast<std::uint8_t>(n); });
+    RandSeed(11);
+    const TRunResult r = RunDraws(tip, 1000, THitClass{6});
+    EXPECT_EQ(r.drawsPerformed, 1U);
+    EXPECT_EQ(r.counters[6], 1U);
+    EXPECT_EQ(r.lastEvaluation.hits, 6);
+}
+
+// The positions a bar sees: rising to exactly 100 at the last draw, never
+// beyond, one per draw.
+class ProgressReaches100 : public ::testing::TestWithParam<std::int32_t> {};
+
+TEST_P(ProgressReaches100, AtTheLastDraw) {
+    const std::int32_t n = GetParam();
+    std::vector<int> positions;
+    RandSeed(1);
+    RunDraws(kTip, n, std::nullopt, [&](int p) { positions.push_back(p); });
+    ASSERT_EQ(positions.size(), static_cast<std::size_t>(n));
+    EXPECT_EQ(positions.back(), 100);
+    EXPECT_TRUE(std::is_sorted(positions.begin(), positions.end()));
+    EXPECT_LE(*std::max_element(positions.begin(), positions.end()), 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, ProgressReaches100,
+                         ::testing::Values(1, 2, 3, 6, 7, 49, 99, 100, 101, 333, 997, 1000, 4096,
+                                           65537, 999999));
+
+TEST(Progress, WithATargetThePositionsPass100) {
+    std::vector<int> positions;
+    RandSeed(2);
+    RunLimitedDraws(kTip, 5, ProgressStep(2), THitClass{6}, [&](int p) { positions.push_back(p); });
+    EXPECT_EQ(positions, (std::vector<int>{50, 100, 150, 200, 250}));
+}
+
+TEST(Progress, RoundsTiesToEven) {
+    EXPECT_EQ(ProgressPosition(0.5), 0);
+    EXPECT_EQ(ProgressPosition(1.5), 2);
+    EXPECT_EQ(ProgressPosition(2.5), 2);
+    EXPECT_EQ(ProgressPosition(99.5), 100);
+    EXPECT_EQ(ProgressPosition(100.4999), 100);
+}
+
+TEST(Progress, ClampsPastTheIntRange) {
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    EXPECT_EQ(ProgressPosition(2147483646.0), 2147483646);
+    EXPECT_EQ(ProgressPosition(2147483647.0), kLargest);
+    EXPECT_EQ(ProgressPosition(2147483648.0), kLargest);
+    EXPECT_EQ(ProgressPosition(1e11), kLargest);
+}
+
+TEST(Progress, StepIsOneOverNTimes100) {
+    EXPECT_EQ(ProgressStep(1), 100.0);
+    EXPECT_EQ(ProgressStep(8), 12.5);
+    EXPECT_EQ(ProgressStep(3), static_cast<double>(1.0L / 3.0L * 100.0L));
+}
+
+}  // namespace
+}  // namespace quorx
