@@ -1,0 +1,25 @@
+#include <QApplication>
+#include <QIcon>
+#include <QLocale>
+
+#include "u_quorx.h"
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quorx"));
+    QIcon icon;
+    for (const int size : {16, 32, 48}) {
+        icon.addFile(QStringLiteral(":/icons/quorx-%1.png").arg(size), QSize(size, size));
+    }
+    QApplication::setWindowIcon(icon);
+
+    // Read once: the percentages use the separator the user had at start-up.
+    QString separator = QLocale::system().decimalPoint();
+    if (separator.isEmpty()) {
+        separator = QStringLiteral(".");
+    }
+
+    Tform1 form1(separator);
+    form1.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,437 @@
+#include "u_quorx.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "logic/matrix_marking.h"
+#include "logic/number_text.h"
+#include "logic/random.h"
+#include "logic/result_rows.h"
+#include "logic/series.h"
+#include "widgets/check_list_box.h"
+#include "widgets/spin_edit.h"
+#include "widgets/string_grid.h"
+
+using quorx::widgets::CheckListBox;
+using quorx::widgets::SpinEdit;
+using quorx::widgets::StringGrid;
+
+const QString Tform1::kAboutText =
+    QStringLiteral("Also wenn ich eines gelernt habe, dann ist es, dass Quorx Abzocke ist.\n\r"
+                   "Dieses Programm darf jeder modifizieren, wie er will.");
+
+namespace {
+
+constexpr int kTipCells = quorx::kTipSlots;
+constexpr int kMatrixSide = 7;
+
+const QColor kSilver(192, 192, 192);
+const QColor kGray(128, 128, 128);
+const QColor kBlack(0, 0, 0);
+const QColor kOrange(255, 128, 0);
+
+// The face the window was designed in; fontconfig gives Liberation Sans,
+// which has the same metrics, where Arial itself is missing.
+QFont ArialBold(int pixels) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(pixels);
+    font.setBold(true);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+QColor StateColor(quorx::TCellState state) {
+    using quorx::TCellState;
+    switch (state) {
+        case TCellState::Treffer:
+            return {255, 0, 0};
+        case TCellState::Niete:
+            return {255, 255, 0};
+        case TCellState::Zusatzflop:
+            return {128, 0, 128};
+        case TCellState::Zusatztreffer:
+            return {0, 255, 0};
+        case TCellState::Tipp:
+            return kGray;
+        case TCellState::Empty:
+            break;
+    }
+    return kSilver;
+}
+
+std::u16string_view View(const QString& text) {
+    return {QStringView(text).utf16(), static_cast<std::size_t>(text.size())};
+}
+
+QString FromShortText(const quorx::TShortText& text) {
+    const std::string_view view = text.View();
+    return QString::fromUtf8(view.data(), static_cast<qsizetype>(view.size()));
+}
+
+QString NumberText(int n) { return QString::number(n); }
+
+// A silver text grid in the window's layout: no fixed cells, no scroll bars.
+StringGrid* MakeGrid(QWidget* parent, int columns, int rows, const QRect& geometry,
+                     int fontPixels) {
+    auto* grid = new StringGrid(columns, rows, parent);
+    for (int c = 0; c < columns; ++c) {
+        grid->setColumnWidth(c, 30);
+    }
+    grid->setRowHeight(24);
+    grid->setCellColor(kSilver);
+    grid->setLineColor(kGray);
+    grid->setTextColor(kBlack);
+    grid->setFont(ArialBold(fontPixels));
+    grid->setGeometry(geometry);
+    return grid;
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& text, const QRect& geometry,
+                        int fontPixels) {
+    auto* button = new QPushButton(text, parent);
+    button->setFont(ArialBold(fontPixels));
+    button->setGeometry(geometry);
+    return button;
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& geometry, int fontPixels) {
+    auto* label = new QLabel(text, parent);
+    label->setFont(ArialBold(fontPixels));
+    label->setGeometry(geometry);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, kBlack);
+    label->setPalette(palette);
+    return label;
+}
+
+// Silver behind the text, black text.
+void MakeSilver(QWidget* widget) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Base, kSilver);
+    palette.setColor(QPalette::Text, kBlack);
+    widget->setPalette(palette);
+}
+
+}  // namespace
+
+Tform1::Tform1(QString decimalSeparator, QWidget* parent)
+    : QWidget(parent), decimalSeparator_(std::move(decimalSeparator)) {
+    setWindowTitle(QStringLiteral("Quorx"));
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    font.setStyleHint(QFont::SansSerif);
+    setFont(font);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, kOrange);
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    createControls();
+    setTabOrder();
+    connectHandlers();
+
+    move(408, 242);
+    FormCreate();
+    sg_matrix->setFocus(Qt::OtherFocusReason);
+}
+
+void Tform1::createControls() {
+    sg_tipp = MakeGrid(this, kTipCells, 1, {8, 8, 189, 28}, 20);
+    sg_ziehung = MakeGrid(this, kTipCells, 1, {8, 46, 189, 28}, 20);
+    sg_ziehung->setDisplayOnly(true);
+
+    Label2 = MakeLabel(this, QString(), {8, 90, 79, 18}, 15);
+    Button1 = MakeButton(this, QStringLiteral("?"), {120, 84, 33, 29}, 20);
+
+    e_zusatz = new QLineEdit(this);
+    e_zusatz->setReadOnly(true);
+    e_zusatz->setFont(ArialBold(20));
+    e_zusatz->setGeometry(163, 84, 34, 28);
+    MakeSilver(e_zusatz);
+
+    se_oft = new SpinEdit(this);
+    se_oft->setRange(1, quorx::kMaxDrawCount);
+    se_oft->setFont(ArialBold(19));
+    se_oft->setGeometry(8, 123, 169, 32);
+    MakeSilver(se_oft);
+
+    l_stop = MakeLabel(this, QStringLiteral("Ziehen bis "), {8, 169, 81, 17}, 15);
+
+    clb = new CheckListBox(this);
+    clb->setFont(ArialBold(15));
+    clb->setGeometry(88, 166, 209, 22);
+    MakeSilver(clb);
+    for (const char* item : {"3 Richtige", "4 Richtige", "5 Richtige", "6 Richtige",
+                             "3 Richtige + Zz.", "4 Richtige + Zz.", "5 Richtige + Zz."}) {
+        clb->addItem(QString::fromUtf8(item));
+    }
+
+    pgb = new QProgressBar(this);
+    pgb->setRange(0, 100);
+    pgb->setTextVisible(false);
+    pgb->setGeometry(8, 168, 289, 17);
+    pgb->hide();
+
+    b_zufall = MakeButton(this, QStringLiteral("Zufall"), {208, 8, 89, 29}, 15);
+    b_start = MakeButton(this, QStringLiteral("Start"), {208, 47, 89, 29}, 15);
+    b_start->setEnabled(false);
+    b_neu = MakeButton(this, QStringLiteral("Neu"), {208, 88, 89, 29}, 15);
+    b_close = MakeButton(this, QStringLiteral("Exit"), {208, 128, 89, 29}, 15);
+
+    sg_matrix = MakeGrid(this, kMatrixSide, kMatrixSide, {312, 8, 220, 179}, 20);
+
+    // Beneath the matrix: seen only while a run has the matrix hidden.
+    l_loading = MakeLabel(this, QStringLiteral("Loading..."), {352, 80, 137, 33}, 27);
+    l_loading->stackUnder(sg_matrix);
+
+    sg_ausgabe = MakeGrid(this, 3, quorx::kResultRows, {8, 208, 524, 201}, 19);
+    sg_ausgabe->setColumnWidth(0, 159);
+    sg_ausgabe->setColumnWidth(1, 274);
+    sg_ausgabe->setColumnWidth(2, 102);
+    sg_ausgabe->setDisplayOnly(true);
+}
+
+void Tform1::setTabOrder() {
+    const std::array<QWidget*, 12> order = {sg_matrix, b_start,    b_zufall, b_neu,
+                                            sg_tipp,   sg_ziehung, b_close,  sg_ausgabe,
+                                            e_zusatz,  Button1,    clb,      se_oft};
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    }
+}
+
+void Tform1::connectHandlers() {
+    connect(sg_tipp, &StringGrid::clicked, this, &Tform1::sg_tippClick);
+    connect(sg_matrix, &StringGrid::clicked, this, &Tform1::sg_matrixClick);
+    connect(sg_matrix, &StringGrid::drawCell, this, &Tform1::sg_matrixDrawCell);
+    connect(Button1, &QPushButton::clicked, this, &Tform1::Button1Click);
+    connect(clb, &CheckListBox::clickCheck, this, &Tform1::clbClickCheck);
+    connect(b_zufall, &QPushButton::clicked, this, &Tform1::b_zufallClick);
+    connect(b_start, &QPushButton::clicked, this, &Tform1::b_startClick);
+    connect(b_neu, &QPushButton::clicked, this, &Tform1::b_neuClick);
+    connect(b_close, &QPushButton::clicked, this, &Tform1::b_closeClick);
+}
+
+void Tform1::setOuterHeight(int height) {
+    setFixedSize(kClientWidth, height - kClassicFrameHeight);
+}
+
+void Tform1::setLabel2Text(const QString& text) {
+    // The label grows and shrinks with its text, from its top-left corner.
+    Label2->setText(text);
+    Label2->adjustSize();
+}
+
+quorx::TTip Tform1::readTip() const {
+    quorx::TTip tip{};
+    for (int i = 0; i < kTipCells; ++i) {
+        const QString text = sg_tipp->cell(i, 0);
+        tip[static_cast<std::size_t>(i)] =
+            static_cast<std::uint8_t>(quorx::ReadLotteryNumber(View(text)).value_or(0));
+    }
+    return tip;
+}
+
+void Tform1::writeTip(const quorx::TTip& tip) {
+    for (int i = 0; i < kTipCells; ++i) {
+        const int n = tip[static_cast<std::size_t>(i)];
+        sg_tipp->setCell(i, 0, n == quorx::kEmptySlot ? QString() : NumberText(n));
+    }
+}
+
+int Tform1::filledTipCells() const {
+    int filled = 0;
+    for (int i = 0; i < kTipCells; ++i) {
+        filled += sg_tipp->cell(i, 0).isEmpty() ? 0 : 1;
+    }
+    return filled;
+}
+
+void Tform1::FormCreate() {
+    setLabel2Text(QStringLiteral("Ziehungen"));
+    se_oft->setValue(1);
+    for (int i = 0; i < clb->count(); ++i) {
+        clb->setChecked(i, false);
+    }
+    se_oft->setEnabled(true);
+    quorx::Randomize();
+    setOuterHeight(kCompactHeight);
+    b_start->setEnabled(false);
+    e_zusatz->clear();
+    for (int i = 0; i < kMatrixSide * kMatrixSide; ++i) {
+        sg_matrix->setCell(i % kMatrixSide, i / kMatrixSide, NumberText(i + 1));
+    }
+    for (int i = 0; i < kTipCells; ++i) {
+        sg_tipp->setCell(i, 0, QString());
+    }
+    for (int i = 0; i < kTipCells; ++i) {
+        sg_ziehung->setCell(i, 0, QString());
+    }
+    for (int row = 0; row < quorx::kResultRows; ++row) {
+        const std::string_view label = quorx::kResultRowLabels[static_cast<std::size_t>(row)];
+        sg_ausgabe->setCell(0, row,
+                            QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size())));
+    }
+}
+
+void Tform1::b_neuClick() { FormCreate(); }
+
+void Tform1::b_closeClick() { close(); }
+
+void Tform1::Button1Click() {
+    // Without a parent the box is centred on the screen.
+    QMessageBox box;
+    box.setWindowTitle(QCoreApplication::applicationName());
+    box.setIcon(QMessageBox::NoIcon);
+    box.setTextFormat(Qt::PlainText);
+    // The carriage return after the line feed would only show as a blank
+    // glyph: the line feed alone puts the second sentence on its own line.
+    box.setText(QString(kAboutText).remove(QLatin1Char('\r')));
+    QPushButton* ok = box.addButton(QMessageBox::Ok);
+    ok->setIcon(QIcon());
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    box.exec();
+}
+
+void Tform1::sg_matrixClick() {
+    const QString text = sg_matrix->cell(sg_matrix->currentColumn(), sg_matrix->currentRow());
+    const auto n = quorx::ReadLotteryNumber(View(text));
+    if (!n) {
+        return;
+    }
+    writeTip(quorx::AddToTip(readTip(), *n));
+    if (filledTipCells() == kTipCells) {
+        b_start->setEnabled(true);
+    }
+    sg_matrix->update();
+}
+
+void Tform1::sg_tippClick() {
+    const int column = sg_tipp->currentColumn();
+    if (!sg_tipp->cell(column, 0).isEmpty()) {
+        b_start->setEnabled(false);
+        writeTip(quorx::RemoveFromTip(readTip(), column).tip);
+    }
+    sg_matrix->update();
+}
+
+void Tform1::b_zufallClick() {
+    writeTip(quorx::RandomTip());
+    b_start->setEnabled(true);
+    sg_matrix->update();
+}
+
+void Tform1::clbClickCheck() {
+    se_oft->setEnabled(true);
+    for (int i = 0; i < clb->count(); ++i) {
+        if (clb->isChecked(i)) {
+            se_oft->setEnabled(false);
+        }
+    }
+}
+
+void Tform1::b_startClick() {
+    std::array<bool, quorx::kStopTargetItems> checked{};
+    for (std::size_t i = 0; i < checked.size(); ++i) {
+        checked[i] = clb->isChecked(static_cast<int>(i));
+    }
+    const quorx::TStopTarget target = quorx::StopTargetOf(checked);
+    const quorx::TTip tip = readTip();
+    // Pressing "Start" takes the focus from the field, which brings its
+    // value into range; the clamp keeps any other way in just as safe.
+    const int n = std::clamp(se_oft->value(), 1, quorx::kMaxDrawCount);
+    if (!target) {
+        pgb->show();
+        clb->hide();
+        l_stop->hide();
+    }
+    sg_matrix->hide();
+    // Nothing is repainted while the run lasts: paint "Loading..." and the bar now.
+    repaint();
+
+    quorx::TRunResult result;
+    if (target) {
+        result = quorx::RunDraws(tip, n, target);
+    } else {
+        // Repainting the bar costs far more than a draw: only when it moves.
+        int shown = pgb->value();
+        result = quorx::RunDraws(tip, n, target, [&](int position) {
+            if (position != shown) [[unlikely]] {
+                shown = position;
+                pgb->setValue(position);
+            }
+        });
+    }
+
+    if (quorx::IsSingleDraw(n, target)) {
+        setOuterHeight(kCompactHeight);
+        int column = 0;
+        result.lastDraw.numbers.ForEachAscending(
+            [&](int number) { sg_ziehung->setCell(column++, 0, NumberText(number)); });
+        e_zusatz->setText(NumberText(result.lastDraw.supplementary));
+        setLabel2Text(FromShortText(quorx::HitText(result.lastEvaluation)));
+    } else {
+        setLabel2Text(QStringLiteral("Ziehungen"));
+        for (int i = 0; i < kTipCells; ++i) {
+            sg_ziehung->setCell(i, 0, QString());
+        }
+        e_zusatz->clear();
+        setOuterHeight(kEnlargedHeight);
+        const QByteArray separator = decimalSeparator_.toUtf8();
+        const std::string_view separatorView(separator.constData(),
+                                             static_cast<std::size_t>(separator.size()));
+        const auto counts = quorx::ResultRowCounts(result);
+        for (int row = 0; row < quorx::kResultRows; ++row) {
+            const std::uint32_t count = counts[static_cast<std::size_t>(row)];
+            sg_ausgabe->setCell(1, row, FromShortText(quorx::CountText(count)));
+            sg_ausgabe->setCell(
+                2, row,
+                FromShortText(quorx::PercentText(count, result.drawsPerformed, separatorView)));
+        }
+    }
+
+    pgb->hide();
+    clb->show();
+    l_stop->show();
+    sg_matrix->show();
+}
+
+void Tform1::sg_matrixDrawCell(QPainter* painter, int column, int row, const QRect& rect) {
+    // Marked afresh for every cell from the texts on screen, so the colours
+    // can never lag behind what the rows show.
+    std::array<QString, kTipCells> tipTexts;
+    std::array<QString, kTipCells> drawTexts;
+    std::array<std::u16string_view, kTipCells> tipViews;
+    std::array<std::u16string_view, kTipCells> drawViews;
+    for (int i = 0; i < kTipCells; ++i) {
+        const auto slot = static_cast<std::size_t>(i);
+        tipTexts[slot] = sg_tipp->cell(i, 0);
+        drawTexts[slot] = sg_ziehung->cell(i, 0);
+        tipViews[slot] = View(tipTexts[slot]);
+        drawViews[slot] = View(drawTexts[slot]);
+    }
+    const QString supplementary = e_zusatz->text();
+    const quorx::TMatrixStates states = quorx::MarkMatrix(tipViews, drawViews, View(supplementary));
+
+    const int number = row * kMatrixSide + column + 1;
+    const QColor color = StateColor(states[static_cast<std::size_t>(number)]);
+    painter->fillRect(rect, color);
+    painter->setBackground(color);
+    // At the cell's top edge, 2 pixels in from its left, in the font and
+    // text colour the grid prepared for this cell.
+    painter->drawText(QRect(rect.left() + 2, rect.top(), rect.width() - 2, rect.height()),
+                      Qt::AlignLeft | Qt::AlignTop, NumberText(number));
+}
