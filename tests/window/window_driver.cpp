@@ -1,0 +1,91 @@
+#include "window_driver.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QWheelEvent>
+
+#include "widgets/spin_edit.h"
+#include "widgets/string_grid.h"
+
+using quorx::widgets::StringGrid;
+
+WindowDriver::WindowDriver(const QString& decimalSeparator)
+    : form_(std::make_unique<Tform1>(decimalSeparator)) {
+    form_->show();
+    QApplication::setActiveWindow(form_.get());
+    if (!QTest::qWaitForWindowExposed(form_.get())) {
+        qWarning("window not exposed");
+    }
+}
+
+WindowDriver::~WindowDriver() = default;
+
+QPoint WindowDriver::cellCentre(const StringGrid* grid, int column, int row) {
+    return grid->cellRect(column, row).center();
+}
+
+void WindowDriver::clickCell(StringGrid* grid, int column, int row) {
+    const QPoint p = cellCentre(grid, column, row);
+    QTest::mousePress(grid, Qt::LeftButton, {}, p);
+    QTest::mouseRelease(grid, Qt::LeftButton, {}, p);
+}
+
+void WindowDriver::doubleClickCell(StringGrid* grid, int column, int row) {
+    const QPoint p = cellCentre(grid, column, row);
+    QTest::mousePress(grid, Qt::LeftButton, {}, p);
+    QTest::mouseRelease(grid, Qt::LeftButton, {}, p);
+    QMouseEvent second(QEvent::MouseButtonDblClick, p, grid->mapToGlobal(p), Qt::LeftButton,
+                       Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid, &second);
+    QTest::mouseRelease(grid, Qt::LeftButton, {}, p);
+}
+
+void WindowDriver::wheel(QWidget* widget, int notches) {
+    const QPoint p = widget->rect().center();
+    const int step = notches > 0 ? QWheelEvent::DefaultDeltasPerStep : -QWheelEvent::DefaultDeltasPerStep;
+    for (int i = 0; i < std::abs(notches); ++i) {
+        QWheelEvent event(p, widget->mapToGlobal(p), QPoint(), QPoint(0, step), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(widget, &event);
+    }
+}
+
+void WindowDriver::click(QWidget* widget) {
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+void WindowDriver::clickNumber(int n) {
+    clickCell(form_->sg_matrix, (n - 1) % 7, (n - 1) / 7);
+}
+
+void WindowDriver::start(const QString& drawCount) {
+    form_->se_oft->setFocus();
+    form_->se_oft->selectAll();
+    if (drawCount.isEmpty()) {
+        QTest::keyClick(form_->se_oft, Qt::Key_Delete);
+    } else {
+        QTest::keyClicks(form_->se_oft, drawCount);
+    }
+    click(form_->b_start);
+}
+
+QStringList WindowDriver::rowTexts(const StringGrid* grid) {
+    QStringList texts;
+    for (int c = 0; c < grid->columnCount(); ++c) {
+        texts << grid->cell(c, 0);
+    }
+    return texts;
+}
+
+QImage WindowDriver::grab() { return form_->grab().toImage(); }
+
+QColor WindowDriver::matrixColour(int n) {
+    const StringGrid* matrix = form_->sg_matrix;
+    const QRect cell = matrix->cellRect((n - 1) % 7, (n - 1) / 7);
+    // The bottom-right corner of a cell is clear of its number.
+    const QPoint inMatrix = cell.bottomRight() - QPoint(2, 2);
+    const QImage image = form_->sg_matrix->grab().toImage();
+    return image.pixelColor(inMatrix * image.devicePixelRatio());
+}
