@@ -3,6 +3,11 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
+
+#if defined(__SSE4_1__)
+#include <smmintrin.h>
+#endif
 
 #include "logic/draw.h"
 #include "logic/random.h"
@@ -30,8 +35,22 @@ public:
     TDrawStream& operator=(const TDrawStream&) = delete;
     ~TDrawStream() { Release(); }
 
+    // One draw as bits: the six numbers' and the supplementary number's.
+    struct TBits {
+        std::uint64_t drawn;
+        std::uint64_t supplementary;
+
+        TDraw ToDraw() const {
+            return TDraw{TNumberMarks::FromBits(drawn),
+                         static_cast<std::uint8_t>(std::countr_zero(supplementary))};
+        }
+    };
+
     // Effect: consumes the values of one draw.
-    TDraw Next() {
+    TDraw Next() { return NextBits().ToDraw(); }
+
+    // Effect: consumes the values of one draw.
+    [[gnu::always_inline]] TBits NextBits() {
         // The position lives in a register for the whole draw; the members
         // are touched only when a batch runs out.
         int pos = pos_;
@@ -41,12 +60,13 @@ public:
                 Refill();
                 pos = 0;
             }
-            return bits_[static_cast<std::size_t>(pos++)];
+            return kBitOf[entries_[static_cast<std::size_t>(pos++)]];
         };
         std::uint64_t drawn = kSkipBit;
         if (count_ - pos >= kDrawnNumbers) [[likely]] {
-            const std::uint64_t* const b = bits_.data() + pos;
-            drawn |= b[0] | b[1] | b[2] | b[3] | b[4] | b[5];
+            const std::uint8_t* const b = entries_.data() + pos;
+            drawn |= kBitOf[b[0]] | kBitOf[b[1]] | kBitOf[b[2]] | kBitOf[b[3]] | kBitOf[b[4]] |
+                     kBitOf[b[5]];
             pos += kDrawnNumbers;
         }
         while (std::popcount(drawn) <= kDrawnNumbers) {
@@ -57,8 +77,7 @@ public:
             supplementary = next();
         }
         pos_ = pos;
-        return TDraw{TNumberMarks::FromBits(drawn & ~kSkipBit),
-                     static_cast<std::uint8_t>(std::countr_zero(supplementary))};
+        return TBits{drawn & ~kSkipBit, supplementary};
     }
 
     // Effect: puts the shared generator right after the last value used.
@@ -90,38 +109,77 @@ private:
     static constexpr std::uint64_t kSkipBit = 1;
     static constexpr std::uint32_t kThreshold = TRandom::RejectThreshold(kHighestNumber);
 
-    // The bit of a bounded value (number value + 1) or, for a rejected half, the skip bit.
-    static std::uint64_t EntryOf(std::uint32_t half) {
+    // The entry of a half: the number it gives (bounded value + 1), or 0
+    // where the reduction rejects it.
+    static std::uint8_t EntryOf(std::uint32_t half) {
         const std::uint64_t product = std::uint64_t{half} * kHighestNumber;
-        return static_cast<std::uint32_t>(product) >= kThreshold ? kNumberBits[product >> 32]
-                                                                 : kSkipBit;
+        return static_cast<std::uint32_t>(product) >= kThreshold
+                   ? static_cast<std::uint8_t>((product >> 32) + 1)
+                   : std::uint8_t{0};
     }
 
     // Precondition: every entry of the last batch was used.
-    void Refill() {
+    // Kept out of line so that the draw itself inlines into the series loop.
+    [[gnu::noinline]] void Refill() {
         batchStart_ = shared_;
         startsWithPendingHalf_ = shared_.HasPendingHalf();
         std::size_t j = 0;
         if (startsWithPendingHalf_) {
-            bits_[j++] = EntryOf(shared_.NextHalf());
+            entries_[j++] = EntryOf(shared_.NextHalf());
         }
         std::uint64_t state = shared_.State();
-        for (int i = 0; i < kOutputsPerBatch; ++i) {
-            state += TRandom::kIncrement;
-            const std::uint64_t x = TRandom::Mix(state);
-            bits_[j++] = EntryOf(static_cast<std::uint32_t>(x >> 32));
-            bits_[j++] = EntryOf(static_cast<std::uint32_t>(x));
-        }
+        FillEntries(state, entries_.data() + j);
         shared_.SkipOutputs(kOutputsPerBatch);
         pos_ = 0;
-        count_ = static_cast<int>(j);
+        count_ = static_cast<int>(j + 2 * kOutputsPerBatch);
     }
 
-    // A table load is one cheap instruction where a variable shift is three.
-    static constexpr std::array<std::uint64_t, kHighestNumber> kNumberBits = [] {
-        std::array<std::uint64_t, kHighestNumber> bits{};
-        for (std::size_t v = 0; v < bits.size(); ++v) {
-            bits[v] = std::uint64_t{2} << v;
+    // Effect: writes the entries of the kOutputsPerBatch outputs after state,
+    // high half first.
+    static void FillEntries(std::uint64_t state, std::uint8_t* out) {
+#if defined(__SSE4_1__)
+        // Four halves at a time: two 32x32->64 multiplications per vector
+        // instruction, the four entries packed into bytes with one shuffle.
+        const __m128i bound = _mm_set1_epi32(kHighestNumber);
+        const __m128i one = _mm_set1_epi32(1);
+        const __m128i sign = _mm_set1_epi32(static_cast<int>(0x80000000U));
+        const __m128i threshold = _mm_set1_epi32(static_cast<int>(kThreshold ^ 0x80000000U));
+        const __m128i toBytes = _mm_setr_epi8(0, 4, 8, 12, -1, -1, -1, -1, -1, -1, -1, -1, -1,
+                                              -1, -1, -1);
+        for (int i = 0; i < kOutputsPerBatch; i += 2) {
+            const std::uint64_t first = TRandom::Mix(state += TRandom::kIncrement);
+            const std::uint64_t second = TRandom::Mix(state += TRandom::kIncrement);
+            const __m128i x = _mm_set_epi64x(static_cast<long long>(second),
+                                             static_cast<long long>(first));
+            const __m128i high = _mm_mul_epu32(_mm_srli_epi64(x, 32), bound);
+            const __m128i low = _mm_mul_epu32(x, bound);
+            // Dwords: residue, value of each product; sorted into the
+            // halves' order: first high, first low, second high, second low.
+            const __m128i a = _mm_unpacklo_epi32(high, low);
+            const __m128i b = _mm_unpackhi_epi32(high, low);
+            const __m128i values = _mm_unpackhi_epi64(a, b);
+            const __m128i residues = _mm_unpacklo_epi64(a, b);
+            const __m128i rejected =
+                _mm_cmplt_epi32(_mm_xor_si128(residues, sign), threshold);
+            const __m128i entries = _mm_andnot_si128(rejected, _mm_add_epi32(values, one));
+            const int packed = _mm_cvtsi128_si32(_mm_shuffle_epi8(entries, toBytes));
+            std::memcpy(out + 2 * i, &packed, sizeof packed);
+        }
+#else
+        for (int i = 0; i < kOutputsPerBatch; ++i) {
+            const std::uint64_t x = TRandom::Mix(state += TRandom::kIncrement);
+            out[2 * i] = EntryOf(static_cast<std::uint32_t>(x >> 32));
+            out[2 * i + 1] = EntryOf(static_cast<std::uint32_t>(x));
+        }
+#endif
+    }
+
+    // The bit of each entry: the number's, or for a rejected half the skip bit.
+    static constexpr std::array<std::uint64_t, kHighestNumber + 1> kBitOf = [] {
+        std::array<std::uint64_t, kHighestNumber + 1> bits{};
+        bits[0] = kSkipBit;
+        for (std::size_t n = 1; n < bits.size(); ++n) {
+            bits[n] = std::uint64_t{1} << n;
         }
         return bits;
     }();
@@ -131,7 +189,7 @@ private:
     bool startsWithPendingHalf_ = false;
     int pos_ = 0;
     int count_ = 0;
-    std::array<std::uint64_t, 2 * kOutputsPerBatch + 1> bits_;
+    std::array<std::uint8_t, 2 * kOutputsPerBatch + 1> entries_;
 };
 
 }  // namespace quorx

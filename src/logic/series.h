@@ -80,16 +80,16 @@ TRunResult RunLimitedDraws(const TTip& tip, std::uint32_t limit, double step, TS
     // are folded into hit classes once the run is over.
     std::array<std::uint32_t, kHitClassOfCode.size()> perCode{};
     double sum = 0.0;
-    TDraw draw;
+    TDrawStream::TBits draw{};
     std::uint32_t performed = 0;
 
     TDrawStream stream(SharedRandom());
     while (performed < limit) {
         sum += step;
         onProgress(ProgressPosition(sum));
-        draw = stream.Next();
-        const int hits = std::popcount(draw.numbers.Bits() & tipBits);
-        const int supplementaryHit = static_cast<int>((tipBits >> draw.supplementary) & 1U);
+        draw = stream.NextBits();
+        const int hits = std::popcount(draw.drawn & tipBits);
+        const int supplementaryHit = (draw.supplementary & tipBits) != 0 ? 1 : 0;
         const int code = hits * 2 + supplementaryHit;
         ++perCode[static_cast<std::size_t>(code)];
         ++performed;
@@ -106,8 +106,8 @@ TRunResult RunLimitedDraws(const TTip& tip, std::uint32_t limit, double step, TS
             result.counters[kHitClassOfCode[code]] += perCode[code];
         }
     }
-    result.lastDraw = draw;
-    result.lastEvaluation = EvaluateDraw(TipMarks(tip), draw);
+    result.lastDraw = draw.ToDraw();
+    result.lastEvaluation = EvaluateDraw(TipMarks(tip), result.lastDraw);
     return result;
 }
 
