@@ -29,6 +29,8 @@ set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 
 if(QUORX_SANITIZE)
   target_compile_options(quorx_compile_options INTERFACE
-    -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
-  target_link_options(quorx_compile_options INTERFACE -fsanitize=address,undefined)
+    -fsanitize=address,undefined,float-cast-overflow,float-divide-by-zero
+    -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_link_options(quorx_compile_options INTERFACE
+    -fsanitize=address,undefined,float-cast-overflow,float-divide-by-zero)
 endif()
