@@ -11,8 +11,25 @@
 
 using quorx::widgets::StringGrid;
 
+namespace {
+
+QtMessageHandler standardMessages = nullptr;
+
+// The offscreen platform cannot pass a fixed size on to a window manager
+// it does not have, and says so on every resize; nothing a test can act on.
+void QuietMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (!message.contains(QLatin1String("propagateSizeHints"))) {
+        standardMessages(type, context, message);
+    }
+}
+
+}  // namespace
+
 WindowDriver::WindowDriver(const QString& decimalSeparator)
     : form_(std::make_unique<Tform1>(decimalSeparator)) {
+    if (standardMessages == nullptr) {
+        standardMessages = qInstallMessageHandler(QuietMessages);
+    }
     form_->show();
     QApplication::setActiveWindow(form_.get());
     if (!QTest::qWaitForWindowExposed(form_.get())) {
