@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QPushButton>
-
 #include <memory>
 
 #include "logic/random.h"

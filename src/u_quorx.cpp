@@ -9,7 +9,6 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
-
 #include <algorithm>
 #include <array>
 #include <string_view>
@@ -27,9 +26,9 @@ using quorx::widgets::CheckListBox;
 using quorx::widgets::SpinEdit;
 using quorx::widgets::StringGrid;
 
-const QString Tform1::kAboutText =
-    QStringLiteral("Also wenn ich eines gelernt habe, dann ist es, dass Quorx Abzocke ist.\n\r"
-                   "Dieses Programm darf jeder modifizieren, wie er will.");
+const QString Tform1::kAboutText = QStringLiteral(
+    "Also wenn ich eines gelernt habe, dann ist es, dass Quorx Abzocke ist.\n\r"
+    "Dieses Programm darf jeder modifizieren, wie er will.");
 
 namespace {
 
@@ -79,7 +78,9 @@ QString FromShortText(const quorx::TShortText& text) {
     return QString::fromUtf8(view.data(), static_cast<qsizetype>(view.size()));
 }
 
-QString NumberText(int n) { return QString::number(n); }
+QString NumberText(int n) {
+    return QString::number(n);
+}
 
 // A silver text grid in the window's layout: no fixed cells, no scroll bars.
 StringGrid* MakeGrid(QWidget* parent, int columns, int rows, const QRect& geometry,
@@ -286,9 +287,13 @@ void Tform1::FormCreate() {
     }
 }
 
-void Tform1::b_neuClick() { FormCreate(); }
+void Tform1::b_neuClick() {
+    FormCreate();
+}
 
-void Tform1::b_closeClick() { close(); }
+void Tform1::b_closeClick() {
+    close();
+}
 
 void Tform1::Button1Click() {
     // Without a parent the box is centred on the screen.

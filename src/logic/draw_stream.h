@@ -144,13 +144,13 @@ private:
         const __m128i one = _mm_set1_epi32(1);
         const __m128i sign = _mm_set1_epi32(static_cast<int>(0x80000000U));
         const __m128i threshold = _mm_set1_epi32(static_cast<int>(kThreshold ^ 0x80000000U));
-        const __m128i toBytes = _mm_setr_epi8(0, 4, 8, 12, -1, -1, -1, -1, -1, -1, -1, -1, -1,
-                                              -1, -1, -1);
+        const __m128i toBytes =
+            _mm_setr_epi8(0, 4, 8, 12, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
         for (int i = 0; i < kOutputsPerBatch; i += 2) {
             const std::uint64_t first = TRandom::Mix(state += TRandom::kIncrement);
             const std::uint64_t second = TRandom::Mix(state += TRandom::kIncrement);
-            const __m128i x = _mm_set_epi64x(static_cast<long long>(second),
-                                             static_cast<long long>(first));
+            const __m128i x =
+                _mm_set_epi64x(static_cast<long long>(second), static_cast<long long>(first));
             const __m128i high = _mm_mul_epu32(_mm_srli_epi64(x, 32), bound);
             const __m128i low = _mm_mul_epu32(x, bound);
             // Dwords: residue, value of each product; sorted into the
@@ -159,8 +159,7 @@ private:
             const __m128i b = _mm_unpackhi_epi32(high, low);
             const __m128i values = _mm_unpackhi_epi64(a, b);
             const __m128i residues = _mm_unpacklo_epi64(a, b);
-            const __m128i rejected =
-                _mm_cmplt_epi32(_mm_xor_si128(residues, sign), threshold);
+            const __m128i rejected = _mm_cmplt_epi32(_mm_xor_si128(residues, sign), threshold);
             const __m128i entries = _mm_andnot_si128(rejected, _mm_add_epi32(values, one));
             const int packed = _mm_cvtsi128_si32(_mm_shuffle_epi8(entries, toBytes));
             std::memcpy(out + 2 * i, &packed, sizeof packed);

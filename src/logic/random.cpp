@@ -17,6 +17,8 @@ void Randomize() {
         std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
 }
 
-void RandSeed(std::uint64_t seed) { SharedRandom().Seed(seed); }
+void RandSeed(std::uint64_t seed) {
+    SharedRandom().Seed(seed);
+}
 
 }  // namespace quorx

@@ -38,7 +38,9 @@ struct TRunResult {
 TStopTarget StopTargetOf(const std::array<bool, kStopTargetItems>& checked);
 
 // True exactly for one draw without a target.
-constexpr bool IsSingleDraw(std::int32_t n, TStopTarget target) { return !target && n == 1; }
+constexpr bool IsSingleDraw(std::int32_t n, TStopTarget target) {
+    return !target && n == 1;
+}
 
 // How many draws a Start may make: n, or with a target, whatever n says,
 // up to 999,999,999.

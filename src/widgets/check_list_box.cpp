@@ -30,7 +30,9 @@ constexpr int kWheelNotch = 120;
 constexpr int kHintedVisibleItems = 4;
 constexpr int kHintedWidth = 160;
 
-std::size_t Index(int value) { return static_cast<std::size_t>(value); }
+std::size_t Index(int value) {
+    return static_cast<std::size_t>(value);
+}
 
 }  // namespace
 
@@ -80,11 +82,17 @@ void CheckListBox::setCurrentIndex(int index) {
     select(index);
 }
 
-int CheckListBox::topIndex() const { return verticalScrollBar()->value(); }
+int CheckListBox::topIndex() const {
+    return verticalScrollBar()->value();
+}
 
-int CheckListBox::itemHeight() const { return std::max(1, QFontMetrics(font()).height()); }
+int CheckListBox::itemHeight() const {
+    return std::max(1, QFontMetrics(font()).height());
+}
 
-int CheckListBox::visibleItems() const { return std::max(1, viewport()->height() / itemHeight()); }
+int CheckListBox::visibleItems() const {
+    return std::max(1, viewport()->height() / itemHeight());
+}
 
 QRect CheckListBox::itemRect(int index) const {
     return {0, (index - topIndex()) * itemHeight(), viewport()->width(), itemHeight()};
@@ -176,8 +184,8 @@ void CheckListBox::paintItem(QPainter& painter, int index) {
     style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, &painter, this);
 
     const QRect selection(kSelectionLeft, item.top(), item.width() - kSelectionLeft, item.height());
-    const QColor background = selected ? palette().color(QPalette::Highlight)
-                                       : palette().color(QPalette::Base);
+    const QColor background =
+        selected ? palette().color(QPalette::Highlight) : palette().color(QPalette::Base);
     if (selected) {
         painter.fillRect(selection, background);
     }
@@ -223,7 +231,9 @@ void CheckListBox::mousePressEvent(QMouseEvent* event) {
 
 // The second press of a double click is a press of its own: on a box it
 // toggles once more.
-void CheckListBox::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+void CheckListBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    mousePressEvent(event);
+}
 
 void CheckListBox::keyPressEvent(QKeyEvent* event) {
     const int last = count() - 1;
@@ -285,6 +295,8 @@ void CheckListBox::focusOutEvent(QFocusEvent* event) {
     viewport()->update();
 }
 
-void CheckListBox::scrollContentsBy(int /*dx*/, int /*dy*/) { viewport()->update(); }
+void CheckListBox::scrollContentsBy(int /*dx*/, int /*dy*/) {
+    viewport()->update();
+}
 
 }  // namespace quorx::widgets

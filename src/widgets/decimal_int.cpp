@@ -16,8 +16,7 @@ std::optional<int> ReadDecimalInt(QStringView text) {
         return std::nullopt;
     }
     // The magnitude of the most negative int is one more than the largest int.
-    const std::int64_t limit =
-        std::int64_t{std::numeric_limits<int>::max()} + (negative ? 1 : 0);
+    const std::int64_t limit = std::int64_t{std::numeric_limits<int>::max()} + (negative ? 1 : 0);
     std::int64_t magnitude = 0;
     for (; position < text.size(); ++position) {
         const char16_t digit = text[position].unicode();

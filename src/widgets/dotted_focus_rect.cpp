@@ -9,7 +9,9 @@ namespace quorx::widgets {
 
 namespace {
 
-bool IsDot(int x, int y) { return (x + y) % 2 == 0; }
+bool IsDot(int x, int y) {
+    return (x + y) % 2 == 0;
+}
 
 }  // namespace
 

@@ -58,13 +58,21 @@ void SpinEdit::setRange(int minimum, int maximum) {
     maximum_ = std::max(minimum, maximum);
 }
 
-int SpinEdit::value() const { return ReadDecimalInt(text()).value_or(minimum_); }
+int SpinEdit::value() const {
+    return ReadDecimalInt(text()).value_or(minimum_);
+}
 
-void SpinEdit::setValue(int value) { setText(QString::number(std::clamp(value, minimum_, maximum_))); }
+void SpinEdit::setValue(int value) {
+    setText(QString::number(std::clamp(value, minimum_, maximum_)));
+}
 
-void SpinEdit::stepUp() { stepBy(1); }
+void SpinEdit::stepUp() {
+    stepBy(1);
+}
 
-void SpinEdit::stepDown() { stepBy(-1); }
+void SpinEdit::stepDown() {
+    stepBy(-1);
+}
 
 void SpinEdit::stepBy(int delta) {
     // In 64 bits, so that a typed extreme int steps to the bound instead of
@@ -133,8 +141,8 @@ void SpinEdit::keyPressEvent(QKeyEvent* event) {
     const Qt::KeyboardModifiers modifiers =
         event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
     const bool isShortcut = modifiers == Qt::ControlModifier;
-    const bool hasPrintable = !text.isEmpty() && text.front().unicode() >= 0x20 &&
-                              text.front().unicode() != 0x7f;
+    const bool hasPrintable =
+        !text.isEmpty() && text.front().unicode() >= 0x20 && text.front().unicode() != 0x7f;
     if (isShortcut || !hasPrintable || acceptsTypedText(text)) {
         QLineEdit::keyPressEvent(event);
         return;

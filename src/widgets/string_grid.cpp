@@ -23,7 +23,9 @@ constexpr int kTextInset = 2;
 constexpr int kAutoScrollIntervalMs = 60;
 constexpr int kWheelNotch = 120;
 
-std::size_t Index(int value) { return static_cast<std::size_t>(value); }
+std::size_t Index(int value) {
+    return static_cast<std::size_t>(value);
+}
 
 // Direction (-1, 0, +1) from the range [low, high] toward `value`.
 int StepToward(int value, int low, int high) {
@@ -232,8 +234,7 @@ void StringGrid::scrollToCurrent() {
         firstVisible_.column = current_.column;
     }
     while (current_.column != firstVisible_.column &&
-           columnOffset(current_.column) + columnWidths_[Index(current_.column)] >
-               client.width()) {
+           columnOffset(current_.column) + columnWidths_[Index(current_.column)] > client.width()) {
         ++firstVisible_.column;
     }
     if (current_.row < firstVisible_.row) {
@@ -309,9 +310,9 @@ void StringGrid::paintCell(QPainter& painter, Cell cell, const QRect& rect) {
 }
 
 void StringGrid::paintGridLines(QPainter& painter, const QRect& rect) const {
-    painter.fillRect(QRect(rect.right() + 1, rect.top(), kGridLineWidth,
-                           rect.height() + kGridLineWidth),
-                     lineColor_);
+    painter.fillRect(
+        QRect(rect.right() + 1, rect.top(), kGridLineWidth, rect.height() + kGridLineWidth),
+        lineColor_);
     painter.fillRect(QRect(rect.left(), rect.bottom() + 1, rect.width(), kGridLineWidth),
                      lineColor_);
 }
@@ -437,8 +438,8 @@ std::optional<StringGrid::Cell> StringGrid::keyTarget(const QKeyEvent& event) co
 }
 
 void StringGrid::keyPressEvent(QKeyEvent* event) {
-    const auto target = event->modifiers().testFlag(Qt::AltModifier) ? std::nullopt
-                                                                       : keyTarget(*event);
+    const auto target =
+        event->modifiers().testFlag(Qt::AltModifier) ? std::nullopt : keyTarget(*event);
     if (!target) {
         event->ignore();
         return;

@@ -2,11 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "case_name.h"
-
 #include <algorithm>
 #include <vector>
 
+#include "case_name.h"
 #include "logic/random.h"
 
 namespace quorx {
@@ -55,10 +54,10 @@ INSTANTIATE_TEST_SUITE_P(
                        THitClass{8}},
         EvaluationCase{"FiveWithSupplementary", Marks({1, 2, 3, 4, 5, 40}), 6, 5, true,
                        THitClass{9}},
-        EvaluationCase{"TwoWithSupplementaryHasNoClass", Marks({1, 2, 10, 11, 12, 13}), 3, 2,
-                       true, std::nullopt},
-        EvaluationCase{"NoneWithSupplementaryHasNoClass", Marks({10, 11, 12, 13, 14, 15}), 3,
-                       0, true, std::nullopt}),
+        EvaluationCase{"TwoWithSupplementaryHasNoClass", Marks({1, 2, 10, 11, 12, 13}), 3, 2, true,
+                       std::nullopt},
+        EvaluationCase{"NoneWithSupplementaryHasNoClass", Marks({10, 11, 12, 13, 14, 15}), 3, 0,
+                       true, std::nullopt}),
     CaseName());
 
 TEST(DrawNumbers, SixNumbersAndADifferentSupplementary) {

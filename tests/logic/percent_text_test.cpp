@@ -22,26 +22,25 @@ TEST_P(PercentTextTest, FormatsTheShare) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PercentTextTest,
-    ::testing::Values(PercentCase{1, 3, ".", "33.3333%"}, PercentCase{1, 3, ",", "33,3333%"},
-                      PercentCase{2, 3, ".", "66.6667%"}, PercentCase{1, 8, ".", "12.5%"},
-                      PercentCase{1, 8, ",", "12,5%"}, PercentCase{0, 1, ".", "0%"},
-                      PercentCase{0, 2147483646, ".", "0%"}, PercentCase{1, 1, ",", "100%"},
-                      PercentCase{2147483646, 2147483646, ".", "100%"},
-                      PercentCase{1, 4, ".", "25%"}, PercentCase{1, 10000, ".", "0.01%"},
-                      PercentCase{1, 1000000, ".", "0.0001%"},
-                      // Below half a millionth: nothing left to show.
-                      PercentCase{1, 2147483646, ".", "0%"},
-                      // Exactly halfway between two millionths: the even one.
-                      PercentCase{1, 2000000, ".", "0%"}, PercentCase{3, 2000000, ".", "0.0002%"},
-                      PercentCase{5, 2000000, ".", "0.0002%"},
-                      PercentCase{7, 2000000, ".", "0.0004%"},
-                      PercentCase{1, 1999999, ".", "0.0001%"},
-                      PercentCase{999999, 1000000, ".", "99.9999%"},
-                      PercentCase{1999999, 2000000, ".", "100%"},
-                      PercentCase{1999997, 2000000, ".", "99.9998%"},
-                      PercentCase{3999999, 4000000, ".", "100%"},
-                      // A separator of more than one byte, as some locales have.
-                      PercentCase{1, 3, "\xd9\xab", "33\xd9\xab" "3333%"}));
+    ::testing::Values(
+        PercentCase{1, 3, ".", "33.3333%"}, PercentCase{1, 3, ",", "33,3333%"},
+        PercentCase{2, 3, ".", "66.6667%"}, PercentCase{1, 8, ".", "12.5%"},
+        PercentCase{1, 8, ",", "12,5%"}, PercentCase{0, 1, ".", "0%"},
+        PercentCase{0, 2147483646, ".", "0%"}, PercentCase{1, 1, ",", "100%"},
+        PercentCase{2147483646, 2147483646, ".", "100%"}, PercentCase{1, 4, ".", "25%"},
+        PercentCase{1, 10000, ".", "0.01%"}, PercentCase{1, 1000000, ".", "0.0001%"},
+        // Below half a millionth: nothing left to show.
+        PercentCase{1, 2147483646, ".", "0%"},
+        // Exactly halfway between two millionths: the even one.
+        PercentCase{1, 2000000, ".", "0%"}, PercentCase{3, 2000000, ".", "0.0002%"},
+        PercentCase{5, 2000000, ".", "0.0002%"}, PercentCase{7, 2000000, ".", "0.0004%"},
+        PercentCase{1, 1999999, ".", "0.0001%"}, PercentCase{999999, 1000000, ".", "99.9999%"},
+        PercentCase{1999999, 2000000, ".", "100%"}, PercentCase{1999997, 2000000, ".", "99.9998%"},
+        PercentCase{3999999, 4000000, ".", "100%"},
+        // A separator of more than one byte, as some locales have.
+        PercentCase{1, 3, "\xd9\xab",
+                    "33\xd9\xab"
+                    "3333%"}));
 
 TEST(CountText, PlainDecimalDigits) {
     EXPECT_EQ(CountText(0).View(), "0");

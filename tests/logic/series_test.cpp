@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "case_name.h"
-
 #include <algorithm>
 #include <limits>
 #include <vector>
 
+#include "case_name.h"
 #include "logic/draw.h"
 #include "logic/random.h"
 

@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "case_name.h"
-
 #include <algorithm>
 #include <random>
 #include <set>
 
+#include "case_name.h"
 #include "logic/random.h"
 
 namespace quorx {
@@ -48,13 +47,13 @@ TEST_P(AddToTipTest, GivesTheExpectedTip) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AddToTipTest,
-    ::testing::Values(AddCase{"IntoEmpty", {}, 49, {49}},
-                      AddCase{"InsertsInOrder", {3, 25}, 17, {3, 17, 25}},
-                      AddCase{"BeforeAll", {10, 20}, 1, {1, 10, 20}},
-                      AddCase{"AlreadyInTip", {3, 17, 25}, 17, {3, 17, 25}},
-                      AddCase{"SixthCompletes", {1, 2, 3, 4, 5}, 49, {1, 2, 3, 4, 5, 49}},
-                      AddCase{"CompleteTipIgnoresNewNumber", {1, 2, 3, 4, 5, 6}, 7, {1, 2, 3, 4, 5, 6}},
-                      AddCase{"CompleteTipIgnoresOwnNumber", {1, 2, 3, 4, 5, 6}, 3, {1, 2, 3, 4, 5, 6}}),
+    ::testing::Values(
+        AddCase{"IntoEmpty", {}, 49, {49}}, AddCase{"InsertsInOrder", {3, 25}, 17, {3, 17, 25}},
+        AddCase{"BeforeAll", {10, 20}, 1, {1, 10, 20}},
+        AddCase{"AlreadyInTip", {3, 17, 25}, 17, {3, 17, 25}},
+        AddCase{"SixthCompletes", {1, 2, 3, 4, 5}, 49, {1, 2, 3, 4, 5, 49}},
+        AddCase{"CompleteTipIgnoresNewNumber", {1, 2, 3, 4, 5, 6}, 7, {1, 2, 3, 4, 5, 6}},
+        AddCase{"CompleteTipIgnoresOwnNumber", {1, 2, 3, 4, 5, 6}, 3, {1, 2, 3, 4, 5, 6}}),
     CaseName());
 
 struct RemoveCase {
@@ -76,11 +75,12 @@ TEST_P(RemoveFromTipTest, GivesTheExpectedTip) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RemoveFromTipTest,
-    ::testing::Values(RemoveCase{"ClosesTheGap", {4, 9, 12, 30, 41, 49}, 1, {4, 12, 30, 41, 49}, true},
-                      RemoveCase{"LastSlot", {4, 9, 12, 30, 41, 49}, 5, {4, 9, 12, 30, 41}, true},
-                      RemoveCase{"OnlyNumber", {8}, 0, {}, true},
-                      RemoveCase{"EmptySlotChangesNothing", {8, 9}, 4, {8, 9}, false},
-                      RemoveCase{"EmptyTip", {}, 0, {}, false}),
+    ::testing::Values(
+        RemoveCase{"ClosesTheGap", {4, 9, 12, 30, 41, 49}, 1, {4, 12, 30, 41, 49}, true},
+        RemoveCase{"LastSlot", {4, 9, 12, 30, 41, 49}, 5, {4, 9, 12, 30, 41}, true},
+        RemoveCase{"OnlyNumber", {8}, 0, {}, true},
+        RemoveCase{"EmptySlotChangesNothing", {8, 9}, 4, {8, 9}, false},
+        RemoveCase{"EmptyTip", {}, 0, {}, false}),
     CaseName());
 
 // Any sequence of adds and removes behaves like a set of at most six

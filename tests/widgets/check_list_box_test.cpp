@@ -1,3 +1,5 @@
+#include "widgets/check_list_box.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
@@ -6,8 +8,6 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <memory>
-
-#include "widgets/check_list_box.h"
 
 using quorx::widgets::CheckListBox;
 

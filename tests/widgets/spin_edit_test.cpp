@@ -1,3 +1,5 @@
+#include "widgets/spin_edit.h"
+
 #include <QLineEdit>
 #include <QLocale>
 #include <QSignalSpy>
@@ -5,8 +7,6 @@
 #include <QToolButton>
 #include <limits>
 #include <memory>
-
-#include "widgets/spin_edit.h"
 
 using quorx::widgets::SpinEdit;
 
@@ -141,21 +141,34 @@ void SpinEditTest::typedKeysAreFiltered_data() {
     QTest::addColumn<bool>("refused");
     const QString c = QStringLiteral("C");
     const QString german = QStringLiteral("de_DE");
-    QTest::newRow("digit") << c << int{Qt::Key_7} << "7" << "127" << false;
-    QTest::newRow("plus") << c << int{Qt::Key_Plus} << "+" << "12+" << false;
-    QTest::newRow("minus") << c << int{Qt::Key_Minus} << "-" << "12-" << false;
-    QTest::newRow("point under C") << c << int{Qt::Key_Period} << "." << "12." << false;
-    QTest::newRow("comma under German") << german << int{Qt::Key_Comma} << "," << "12," << false;
-    QTest::newRow("backspace") << c << int{Qt::Key_Backspace} << "\b" << "1" << false;
-    QTest::newRow("letter") << c << int{Qt::Key_A} << "a" << "12" << true;
-    QTest::newRow("blank") << c << int{Qt::Key_Space} << " " << "12" << true;
-    QTest::newRow("enter") << c << int{Qt::Key_Enter} << "\r" << "12" << true;
-    QTest::newRow("return") << c << int{Qt::Key_Return} << "\r" << "12" << true;
-    QTest::newRow("comma under C") << c << int{Qt::Key_Comma} << "," << "12" << true;
-    QTest::newRow("point under German") << german << int{Qt::Key_Period} << "." << "12" << true;
-    QTest::newRow("other punctuation") << c << int{Qt::Key_Slash} << "/" << "12" << true;
-    QTest::newRow("non-ASCII letter") << c << int{Qt::Key_Adiaeresis}
-                                      << QString::fromUtf8("\u00e4") << "12" << true;
+    QTest::newRow("digit") << c << int{Qt::Key_7} << "7"
+                           << "127" << false;
+    QTest::newRow("plus") << c << int{Qt::Key_Plus} << "+"
+                          << "12+" << false;
+    QTest::newRow("minus") << c << int{Qt::Key_Minus} << "-"
+                           << "12-" << false;
+    QTest::newRow("point under C") << c << int{Qt::Key_Period} << "."
+                                   << "12." << false;
+    QTest::newRow("comma under German") << german << int{Qt::Key_Comma} << ","
+                                        << "12," << false;
+    QTest::newRow("backspace") << c << int{Qt::Key_Backspace} << "\b"
+                               << "1" << false;
+    QTest::newRow("letter") << c << int{Qt::Key_A} << "a"
+                            << "12" << true;
+    QTest::newRow("blank") << c << int{Qt::Key_Space} << " "
+                           << "12" << true;
+    QTest::newRow("enter") << c << int{Qt::Key_Enter} << "\r"
+                           << "12" << true;
+    QTest::newRow("return") << c << int{Qt::Key_Return} << "\r"
+                            << "12" << true;
+    QTest::newRow("comma under C") << c << int{Qt::Key_Comma} << ","
+                                   << "12" << true;
+    QTest::newRow("point under German") << german << int{Qt::Key_Period} << "."
+                                        << "12" << true;
+    QTest::newRow("other punctuation") << c << int{Qt::Key_Slash} << "/"
+                                       << "12" << true;
+    QTest::newRow("non-ASCII letter")
+        << c << int{Qt::Key_Adiaeresis} << QString::fromUtf8("\u00e4") << "12" << true;
 }
 
 void SpinEditTest::typedKeysAreFiltered() {
@@ -215,9 +228,8 @@ void SpinEditTest::stepsClampWithoutOverflow_data() {
     for (const StepInput input : {StepInput::ArrowKey, StepInput::Button}) {
         const char* via = input == StepInput::ArrowKey ? "key" : "button";
         for (const Row& row : rows) {
-            QTest::addRow("%s, %s", row.name, via)
-                << input << QString::fromLatin1(row.text) << row.up
-                << QString::fromLatin1(row.expected);
+            QTest::addRow("%s, %s", row.name, via) << input << QString::fromLatin1(row.text)
+                                                   << row.up << QString::fromLatin1(row.expected);
         }
     }
 }
@@ -267,12 +279,18 @@ void SpinEditTest::buttonsSitInsideTheRightEdge() {
 void SpinEditTest::focusLossPullsNumbersIntoRange_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("zero") << "0" << "1";
-    QTest::newRow("negative") << "-7" << "1";
-    QTest::newRow("above the maximum") << "2147483647" << "2147483646";
-    QTest::newRow("unreadable stays") << "abc" << "abc";
-    QTest::newRow("empty stays") << "" << "";
-    QTest::newRow("in range stays") << "55" << "55";
+    QTest::newRow("zero") << "0"
+                          << "1";
+    QTest::newRow("negative") << "-7"
+                              << "1";
+    QTest::newRow("above the maximum") << "2147483647"
+                                       << "2147483646";
+    QTest::newRow("unreadable stays") << "abc"
+                                      << "abc";
+    QTest::newRow("empty stays") << ""
+                                 << "";
+    QTest::newRow("in range stays") << "55"
+                                    << "55";
 }
 
 void SpinEditTest::focusLossPullsNumbersIntoRange() {

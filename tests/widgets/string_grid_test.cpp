@@ -1,3 +1,5 @@
+#include "widgets/string_grid.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -10,8 +12,6 @@
 #include <memory>
 #include <utility>
 #include <vector>
-
-#include "widgets/string_grid.h"
 
 using quorx::widgets::StringGrid;
 
@@ -36,7 +36,9 @@ enum class Gesture { Click, Drag, DoubleClick, RightClick, MiddleClick };
 
 using Cell = std::pair<int, int>;
 
-Cell CurrentOf(const StringGrid& grid) { return {grid.currentColumn(), grid.currentRow()}; }
+Cell CurrentOf(const StringGrid& grid) {
+    return {grid.currentColumn(), grid.currentRow()};
+}
 
 QWheelEvent WheelAt(const QWidget& widget, int deltaY) {
     const QPointF position = QRectF(widget.rect()).center();
@@ -292,8 +294,7 @@ void StringGridTest::drawCellIsEmittedOncePerVisibleCellWithPreparedPainter() {
     grid->setFocus(Qt::OtherFocusReason);
     const QImage focused = grid->grab().toImage();
     QCOMPARE(focused.pixelColor(grid->cellRect(1, 0).topLeft()), kBlack);
-    QCOMPARE(focused.pixelColor(grid->cellRect(1, 0).topLeft() + QPoint(1, 0)),
-             QColor(Qt::green));
+    QCOMPARE(focused.pixelColor(grid->cellRect(1, 0).topLeft() + QPoint(1, 0)), QColor(Qt::green));
 }
 
 void StringGridTest::drawCellCoversOnlyVisibleCellsOfAScrolledGrid() {
@@ -301,8 +302,9 @@ void StringGridTest::drawCellCoversOnlyVisibleCellsOfAScrolledGrid() {
     grid->setCurrentCell(2, 0);
     QCOMPARE(grid->leftColumn(), 1);
     std::map<Cell, int> calls;
-    connect(grid, &StringGrid::drawCell, grid,
-            [&](QPainter*, int column, int row, const QRect&) { ++calls[{column, row}]; });
+    connect(grid, &StringGrid::drawCell, grid, [&](QPainter*, int column, int row, const QRect&) {
+        ++calls[{column, row}];
+    });
     grid->grab();
     QCOMPARE(static_cast<int>(calls.size()), 2 * 8);
     QCOMPARE(calls.count({0, 0}), std::size_t{0});
@@ -318,8 +320,8 @@ void StringGridTest::mouseGesturesSelectAndClickAtRelease_data() {
     QTest::addColumn<int>("clicks");
 
     const QPoint none;
-    QTest::newRow("click on a cell") << Gesture::Click << Cell{0, 0} << BoardCellCentre(2, 3)
-                                     << none << Cell{2, 3} << 1;
+    QTest::newRow("click on a cell")
+        << Gesture::Click << Cell{0, 0} << BoardCellCentre(2, 3) << none << Cell{2, 3} << 1;
     QTest::newRow("click on the current cell again")
         << Gesture::Click << Cell{4, 4} << BoardCellCentre(4, 4) << none << Cell{4, 4} << 1;
     QTest::newRow("click on a grid line belongs to the cell before")
@@ -443,25 +445,25 @@ void StringGridTest::keysMoveCurrentCellAndClickOnlyOnChange_data() {
     QTest::newRow("left") << Cell{3, 2} << int{Qt::Key_Left} << plain << Cell{2, 2} << 1;
     QTest::newRow("down") << Cell{2, 2} << int{Qt::Key_Down} << plain << Cell{2, 3} << 1;
     QTest::newRow("up") << Cell{2, 2} << int{Qt::Key_Up} << plain << Cell{2, 1} << 1;
-    QTest::newRow("left at the edge") << Cell{0, 3} << int{Qt::Key_Left} << plain << Cell{0, 3}
-                                      << 0;
-    QTest::newRow("right at the edge") << Cell{6, 3} << int{Qt::Key_Right} << plain << Cell{6, 3}
-                                       << 0;
+    QTest::newRow("left at the edge")
+        << Cell{0, 3} << int{Qt::Key_Left} << plain << Cell{0, 3} << 0;
+    QTest::newRow("right at the edge")
+        << Cell{6, 3} << int{Qt::Key_Right} << plain << Cell{6, 3} << 0;
     QTest::newRow("up at the edge") << Cell{2, 0} << int{Qt::Key_Up} << plain << Cell{2, 0} << 0;
-    QTest::newRow("down at the edge") << Cell{2, 6} << int{Qt::Key_Down} << plain << Cell{2, 6}
-                                      << 0;
+    QTest::newRow("down at the edge")
+        << Cell{2, 6} << int{Qt::Key_Down} << plain << Cell{2, 6} << 0;
     QTest::newRow("home") << Cell{3, 4} << int{Qt::Key_Home} << plain << Cell{0, 4} << 1;
     QTest::newRow("end") << Cell{3, 4} << int{Qt::Key_End} << plain << Cell{6, 4} << 1;
-    QTest::newRow("home in the first column") << Cell{0, 4} << int{Qt::Key_Home} << plain
-                                              << Cell{0, 4} << 0;
+    QTest::newRow("home in the first column")
+        << Cell{0, 4} << int{Qt::Key_Home} << plain << Cell{0, 4} << 0;
     QTest::newRow("ctrl+home") << Cell{3, 4} << int{Qt::Key_Home} << control << Cell{0, 0} << 1;
     QTest::newRow("ctrl+end") << Cell{3, 4} << int{Qt::Key_End} << control << Cell{6, 6} << 1;
-    QTest::newRow("ctrl+end on the last cell") << Cell{6, 6} << int{Qt::Key_End} << control
-                                               << Cell{6, 6} << 0;
-    QTest::newRow("page down clamps") << Cell{1, 2} << int{Qt::Key_PageDown} << plain
-                                      << Cell{1, 6} << 1;
-    QTest::newRow("page up clamps") << Cell{1, 2} << int{Qt::Key_PageUp} << plain << Cell{1, 0}
-                                    << 1;
+    QTest::newRow("ctrl+end on the last cell")
+        << Cell{6, 6} << int{Qt::Key_End} << control << Cell{6, 6} << 0;
+    QTest::newRow("page down clamps")
+        << Cell{1, 2} << int{Qt::Key_PageDown} << plain << Cell{1, 6} << 1;
+    QTest::newRow("page up clamps")
+        << Cell{1, 2} << int{Qt::Key_PageUp} << plain << Cell{1, 0} << 1;
 }
 
 void StringGridTest::keysMoveCurrentCellAndClickOnlyOnChange() {
@@ -660,8 +662,8 @@ void StringGridTest::scrollingKeepsCurrentCellVisible_data() {
         << QList{right, right, left} << Cell{1, 0} << 1 << 0;
     QTest::newRow("back to the first column")
         << QList{right, right, left, left} << Cell{0, 0} << 0 << 0;
-    QTest::newRow("into the last row") << QList{Qt::ControlModifier | Qt::Key_End} << Cell{2, 7}
-                                       << 1 << 1;
+    QTest::newRow("into the last row")
+        << QList{Qt::ControlModifier | Qt::Key_End} << Cell{2, 7} << 1 << 1;
     QTest::newRow("back to the first row")
         << QList{down, down, down, down, down, down, down, QKeyCombination(Qt::Key_PageUp)}
         << Cell{0, 0} << 0 << 0;

@@ -19,14 +19,22 @@ namespace {
 
 QWidget* Control(Tform1& form, const QString& name) {
     const std::map<QString, QWidget*> controls = {
-        {"sg_tipp", form.sg_tipp},     {"sg_ziehung", form.sg_ziehung},
-        {"Label2", form.Label2},       {"Button1", form.Button1},
-        {"e_zusatz", form.e_zusatz},   {"se_oft", form.se_oft},
-        {"l_stop", form.l_stop},       {"clb", form.clb},
-        {"pgb", form.pgb},             {"b_zufall", form.b_zufall},
-        {"b_start", form.b_start},     {"b_neu", form.b_neu},
-        {"b_close", form.b_close},     {"sg_matrix", form.sg_matrix},
-        {"l_loading", form.l_loading}, {"sg_ausgabe", form.sg_ausgabe},
+        {"sg_tipp", form.sg_tipp},
+        {"sg_ziehung", form.sg_ziehung},
+        {"Label2", form.Label2},
+        {"Button1", form.Button1},
+        {"e_zusatz", form.e_zusatz},
+        {"se_oft", form.se_oft},
+        {"l_stop", form.l_stop},
+        {"clb", form.clb},
+        {"pgb", form.pgb},
+        {"b_zufall", form.b_zufall},
+        {"b_start", form.b_start},
+        {"b_neu", form.b_neu},
+        {"b_close", form.b_close},
+        {"sg_matrix", form.sg_matrix},
+        {"l_loading", form.l_loading},
+        {"sg_ausgabe", form.sg_ausgabe},
     };
     return controls.at(name);
 }
@@ -103,16 +111,26 @@ private slots:
     void textsAtStart_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
-        QTest::newRow("Button1") << "Button1" << "?";
-        QTest::newRow("b_zufall") << "b_zufall" << "Zufall";
-        QTest::newRow("b_start") << "b_start" << "Start";
-        QTest::newRow("b_neu") << "b_neu" << "Neu";
-        QTest::newRow("b_close") << "b_close" << "Exit";
-        QTest::newRow("l_stop") << "l_stop" << "Ziehen bis ";
-        QTest::newRow("l_loading") << "l_loading" << "Loading...";
-        QTest::newRow("Label2") << "Label2" << "Ziehungen";
-        QTest::newRow("se_oft") << "se_oft" << "1";
-        QTest::newRow("e_zusatz") << "e_zusatz" << "";
+        QTest::newRow("Button1") << "Button1"
+                                 << "?";
+        QTest::newRow("b_zufall") << "b_zufall"
+                                  << "Zufall";
+        QTest::newRow("b_start") << "b_start"
+                                 << "Start";
+        QTest::newRow("b_neu") << "b_neu"
+                               << "Neu";
+        QTest::newRow("b_close") << "b_close"
+                                 << "Exit";
+        QTest::newRow("l_stop") << "l_stop"
+                                << "Ziehen bis ";
+        QTest::newRow("l_loading") << "l_loading"
+                                   << "Loading...";
+        QTest::newRow("Label2") << "Label2"
+                                << "Ziehungen";
+        QTest::newRow("se_oft") << "se_oft"
+                                << "1";
+        QTest::newRow("e_zusatz") << "e_zusatz"
+                                  << "";
     }
     void textsAtStart() {
         QFETCH(QString, name);
@@ -134,7 +152,8 @@ private slots:
         for (const char* name : {"sg_tipp", "sg_ziehung", "Button1", "e_zusatz", "sg_matrix"}) {
             QTest::newRow(name) << name << 20;
         }
-        for (const char* name : {"Label2", "l_stop", "clb", "b_zufall", "b_start", "b_neu", "b_close"}) {
+        for (const char* name :
+             {"Label2", "l_stop", "clb", "b_zufall", "b_start", "b_neu", "b_close"}) {
             QTest::newRow(name) << name << 15;
         }
         QTest::newRow("se_oft") << "se_oft" << 19;
@@ -177,8 +196,8 @@ private slots:
     void theStopTargetListShowsOneItemAtATime() {
         WindowDriver driver;
         const quorx::widgets::CheckListBox* clb = driver.form().clb;
-        const QStringList expected = {"3 Richtige",       "4 Richtige",       "5 Richtige",
-                                      "6 Richtige",       "3 Richtige + Zz.", "4 Richtige + Zz.",
+        const QStringList expected = {"3 Richtige",      "4 Richtige",       "5 Richtige",
+                                      "6 Richtige",      "3 Richtige + Zz.", "4 Richtige + Zz.",
                                       "5 Richtige + Zz."};
         QCOMPARE(clb->count(), expected.size());
         for (int i = 0; i < clb->count(); ++i) {
@@ -249,10 +268,10 @@ private slots:
     void tabWalksTheDesignedOrder() {
         WindowDriver driver;
         Tform1& form = driver.form();
-        const QList<QWidget*> expected = {form.b_zufall, form.b_neu,    form.sg_tipp,
-                                          form.sg_ziehung, form.b_close, form.sg_ausgabe,
-                                          form.e_zusatz, form.Button1,  form.clb,
-                                          form.se_oft,   form.sg_matrix};
+        const QList<QWidget*> expected = {form.b_zufall,   form.b_neu,    form.sg_tipp,
+                                          form.sg_ziehung, form.b_close,  form.sg_ausgabe,
+                                          form.e_zusatz,   form.Button1,  form.clb,
+                                          form.se_oft,     form.sg_matrix};
         for (QWidget* next : expected) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);

@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTest>
-
 #include <algorithm>
 #include <array>
 #include <set>
@@ -27,7 +26,9 @@ const QColor kLime(0, 255, 0);
 const QColor kPurple(128, 0, 128);
 const QColor kBlack(0, 0, 0);
 
-QRect CellOf(const StringGrid* matrix, int n) { return matrix->cellRect((n - 1) % 7, (n - 1) / 7); }
+QRect CellOf(const StringGrid* matrix, int n) {
+    return matrix->cellRect((n - 1) % 7, (n - 1) / 7);
+}
 
 std::set<int> NumbersIn(const StringGrid* row) {
     std::set<int> numbers;
@@ -337,7 +338,8 @@ private slots:
                 } else if (edit == QLatin1String("+zz")) {
                     edited = draw.supplementary;
                 } else {
-                    edited = notInTip([&](int n) { return !Drawn(draw, n) && n != draw.supplementary; });
+                    edited =
+                        notInTip([&](int n) { return !Drawn(draw, n) && n != draw.supplementary; });
                 }
                 driver.clickNumber(edited);
             }

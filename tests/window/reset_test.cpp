@@ -102,13 +102,20 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shownAfter");
         QTest::addColumn<int>("outerHeight");
-        QTest::newRow("empty: a single draw, stays empty") << "" << "" << 222;
-        QTest::newRow("zero becomes one") << "0" << "1" << 222;
-        QTest::newRow("negative becomes one") << "-5" << "1" << 222;
-        QTest::newRow("a fraction reads as one") << "2.5" << "2.5" << 222;
-        QTest::newRow("a lone sign reads as one") << "+" << "+" << 222;
-        QTest::newRow("a series") << "20" << "20" << 445;
-        QTest::newRow("past the int range reads as one") << "99999999999" << "99999999999" << 222;
+        QTest::newRow("empty: a single draw, stays empty") << ""
+                                                           << "" << 222;
+        QTest::newRow("zero becomes one") << "0"
+                                          << "1" << 222;
+        QTest::newRow("negative becomes one") << "-5"
+                                              << "1" << 222;
+        QTest::newRow("a fraction reads as one") << "2.5"
+                                                 << "2.5" << 222;
+        QTest::newRow("a lone sign reads as one") << "+"
+                                                  << "+" << 222;
+        QTest::newRow("a series") << "20"
+                                  << "20" << 445;
+        QTest::newRow("past the int range reads as one") << "99999999999"
+                                                         << "99999999999" << 222;
     }
     void theDrawCountFieldAtStart() {
         QFETCH(QString, typed);
@@ -164,7 +171,8 @@ private slots:
         const QStringList lines = text.split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 2);
         QCOMPARE(lines[0].trimmed(),
-                 QStringLiteral("Also wenn ich eines gelernt habe, dann ist es, dass Quorx Abzocke ist."));
+                 QStringLiteral(
+                     "Also wenn ich eines gelernt habe, dann ist es, dass Quorx Abzocke ist."));
         QCOMPARE(lines[1].trimmed(),
                  QStringLiteral("Dieses Programm darf jeder modifizieren, wie er will."));
         const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();

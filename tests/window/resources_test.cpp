@@ -52,7 +52,8 @@ private slots:
 #if !defined(__SANITIZE_ADDRESS__)
         // The sanitizer's quarantine holds freed memory on purpose; there
         // its leak check at exit does this job.
-        QVERIFY2(after - settled < 512, qPrintable(QStringLiteral("grew by %1 kB").arg(after - settled)));
+        QVERIFY2(after - settled < 512,
+                 qPrintable(QStringLiteral("grew by %1 kB").arg(after - settled)));
 #endif
     }
 };

@@ -6,7 +6,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
-
 #include <algorithm>
 #include <array>
 #include <functional>
@@ -170,8 +169,7 @@ void CheckTargets(CheckListBox* list, const QList<int>& items) {
 // Calls back for every paint of a widget.
 class PaintWatcher : public QObject {
 public:
-    PaintWatcher(QWidget* widget, std::function<void()> onPaint)
-        : onPaint_(std::move(onPaint)) {
+    PaintWatcher(QWidget* widget, std::function<void()> onPaint) : onPaint_(std::move(onPaint)) {
         widget->installEventFilter(this);
     }
 
@@ -264,11 +262,11 @@ private slots:
         QCOMPARE(QString::number(z), form.e_zusatz->text());
         QVERIFY(z >= 1 && z <= 49 && drawn.count(z) == 0);
         const std::set<int> tip = ShownTip(form);
-        const int shownHits = static_cast<int>(std::count_if(
-            drawn.begin(), drawn.end(), [&](int n) { return tip.count(n) != 0; }));
-        QCOMPARE(form.Label2->text(), QString::number(shownHits) +
-                                          (tip.count(z) != 0 ? QStringLiteral(" Treffer + Zz.")
-                                                             : QStringLiteral(" Treffer")));
+        const int shownHits = static_cast<int>(
+            std::count_if(drawn.begin(), drawn.end(), [&](int n) { return tip.count(n) != 0; }));
+        QCOMPARE(form.Label2->text(),
+                 QString::number(shownHits) + (tip.count(z) != 0 ? QStringLiteral(" Treffer + Zz.")
+                                                                 : QStringLiteral(" Treffer")));
 
         QCOMPARE(WindowDriver::rowTexts(form.sg_tipp), tipBefore);
         QVERIFY(form.b_start->isEnabled());
@@ -339,12 +337,12 @@ private slots:
         QTest::addColumn<QString>("separator");
         QTest::addColumn<QList<int>>("threeHitDraws");
         QTest::addColumn<QString>("share");
-        QTest::newRow("point, 1 of 3") << QStringLiteral(".") << QList<int>{0}
-                                       << QStringLiteral("33.3333%");
-        QTest::newRow("comma, 1 of 3") << QStringLiteral(",") << QList<int>{1}
-                                       << QStringLiteral("33,3333%");
-        QTest::newRow("comma, 2 of 3") << QStringLiteral(",") << QList<int>{0, 2}
-                                       << QStringLiteral("66,6667%");
+        QTest::newRow("point, 1 of 3")
+            << QStringLiteral(".") << QList<int>{0} << QStringLiteral("33.3333%");
+        QTest::newRow("comma, 1 of 3")
+            << QStringLiteral(",") << QList<int>{1} << QStringLiteral("33,3333%");
+        QTest::newRow("comma, 2 of 3")
+            << QStringLiteral(",") << QList<int>{0, 2} << QStringLiteral("66,6667%");
     }
     void sharesUseTheDecimalSeparator() {
         QFETCH(QString, separator);

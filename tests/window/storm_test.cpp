@@ -11,7 +11,6 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
-
 #include <algorithm>
 #include <array>
 #include <random>
@@ -57,7 +56,8 @@ constexpr std::array<int, 5> kFastTargets = {0, 1, 2, 4, 5};
 
 class Storm {
 public:
-    Storm(WindowDriver& driver, std::uint32_t seed) : driver_(driver), form_(driver.form()), random_(seed) {}
+    Storm(WindowDriver& driver, std::uint32_t seed)
+        : driver_(driver), form_(driver.form()), random_(seed) {}
 
     // Effect: performs one random action; returns what it did.
     QString act() {
@@ -121,7 +121,10 @@ private:
         }
         QTest::mouseRelease(grid, Qt::LeftButton, {}, to);
         return QStringLiteral("drag in matrix from %1,%2 to %3,%4")
-            .arg(from.x()).arg(from.y()).arg(to.x()).arg(to.y());
+            .arg(from.x())
+            .arg(from.y())
+            .arg(to.x())
+            .arg(to.y());
     }
 
     QString doubleClick() {
@@ -130,19 +133,29 @@ private:
         const int r = pick(grid->rowCount());
         WindowDriver::doubleClickCell(grid, c, r);
         return QStringLiteral("double click %1 cell %2,%3")
-            .arg(grid == form_.sg_matrix ? "matrix" : "tip row").arg(c).arg(r);
+            .arg(grid == form_.sg_matrix ? "matrix" : "tip row")
+            .arg(c)
+            .arg(r);
     }
 
     QString key() {
         static const std::array<std::pair<Qt::Key, Qt::KeyboardModifiers>, 16> keys = {{
-            {Qt::Key_Tab, Qt::NoModifier},      {Qt::Key_Backtab, Qt::ShiftModifier},
-            {Qt::Key_Left, Qt::NoModifier},     {Qt::Key_Right, Qt::NoModifier},
-            {Qt::Key_Up, Qt::NoModifier},       {Qt::Key_Down, Qt::NoModifier},
-            {Qt::Key_Home, Qt::NoModifier},     {Qt::Key_End, Qt::NoModifier},
-            {Qt::Key_PageUp, Qt::NoModifier},   {Qt::Key_PageDown, Qt::NoModifier},
-            {Qt::Key_Home, Qt::ControlModifier}, {Qt::Key_End, Qt::ControlModifier},
-            {Qt::Key_Space, Qt::NoModifier},    {Qt::Key_Return, Qt::NoModifier},
-            {Qt::Key_A, Qt::NoModifier},        {Qt::Key_5, Qt::NoModifier},
+            {Qt::Key_Tab, Qt::NoModifier},
+            {Qt::Key_Backtab, Qt::ShiftModifier},
+            {Qt::Key_Left, Qt::NoModifier},
+            {Qt::Key_Right, Qt::NoModifier},
+            {Qt::Key_Up, Qt::NoModifier},
+            {Qt::Key_Down, Qt::NoModifier},
+            {Qt::Key_Home, Qt::NoModifier},
+            {Qt::Key_End, Qt::NoModifier},
+            {Qt::Key_PageUp, Qt::NoModifier},
+            {Qt::Key_PageDown, Qt::NoModifier},
+            {Qt::Key_Home, Qt::ControlModifier},
+            {Qt::Key_End, Qt::ControlModifier},
+            {Qt::Key_Space, Qt::NoModifier},
+            {Qt::Key_Return, Qt::NoModifier},
+            {Qt::Key_A, Qt::NoModifier},
+            {Qt::Key_5, Qt::NoModifier},
         }};
         QWidget* target = QApplication::focusWidget();
         if (target == nullptr) {
@@ -190,7 +203,8 @@ private:
     QString typeCount() {
         static const std::array<const char*, 12> texts = {
             "1", "7", "250", "0", "-3", "+", "", "1.5", "abc", "99999999999", "2147483647", "12,5"};
-        const QString text = QString::fromLatin1(texts[static_cast<std::size_t>(pick(texts.size()))]);
+        const QString text =
+            QString::fromLatin1(texts[static_cast<std::size_t>(pick(texts.size()))]);
         if (!form_.se_oft->isEnabled()) {
             return QStringLiteral("count field disabled");
         }
@@ -206,7 +220,8 @@ private:
         const int item = kFastTargets[static_cast<std::size_t>(pick(kFastTargets.size()))];
         clb->verticalScrollBar()->setValue(item);
         const bool onBox = pick(3) != 0;
-        const QPoint p = onBox ? clb->checkBoxRect(item).center() : clb->itemRect(item).center() + QPoint(40, 0);
+        const QPoint p =
+            onBox ? clb->checkBoxRect(item).center() : clb->itemRect(item).center() + QPoint(40, 0);
         if (pick(4) == 0) {
             QMouseEvent press(QEvent::MouseButtonPress, p, clb->viewport()->mapToGlobal(p),
                               Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
@@ -216,7 +231,9 @@ private:
                               Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(clb->viewport(), &twice);
             QTest::mouseRelease(clb->viewport(), Qt::LeftButton, {}, p);
-            return QStringLiteral("double click target %1 on %2").arg(item).arg(onBox ? "box" : "text");
+            return QStringLiteral("double click target %1 on %2")
+                .arg(item)
+                .arg(onBox ? "box" : "text");
         }
         QTest::mouseClick(clb->viewport(), Qt::LeftButton, {}, p);
         return QStringLiteral("press target %1 on %2").arg(item).arg(onBox ? "box" : "text");
@@ -290,14 +307,17 @@ QString BrokenRule(Tform1& form, int expectedHeight) {
         }
         const auto n = quorx::ReadLotteryNumber(View(text));
         if (gap || !n || *n <= previous) {
-            return QStringLiteral("tip row not packed and ascending at cell %1: \"%2\"").arg(i).arg(text);
+            return QStringLiteral("tip row not packed and ascending at cell %1: \"%2\"")
+                .arg(i)
+                .arg(text);
         }
         previous = *n;
         ++filled;
     }
     if (form.b_start->isEnabled() != (filled == 6)) {
         return QStringLiteral("Start enabled is %1 with %2 numbers in the tip")
-            .arg(form.b_start->isEnabled()).arg(filled);
+            .arg(form.b_start->isEnabled())
+            .arg(filled);
     }
     bool checked = false;
     for (int i = 0; i < form.clb->count(); ++i) {
@@ -305,7 +325,8 @@ QString BrokenRule(Tform1& form, int expectedHeight) {
     }
     if (form.se_oft->isEnabled() == checked) {
         return QStringLiteral("count field enabled is %1 while a target checked is %2")
-            .arg(form.se_oft->isEnabled()).arg(checked);
+            .arg(form.se_oft->isEnabled())
+            .arg(checked);
     }
     if (form.outerHeight() != expectedHeight) {
         return QStringLiteral("height %1, expected %2").arg(form.outerHeight()).arg(expectedHeight);
@@ -329,11 +350,14 @@ QString BrokenRule(Tform1& form, int expectedHeight) {
     const QImage image = form.sg_matrix->grab().toImage();
     for (int n = 1; n <= 49; ++n) {
         const QRect cell = form.sg_matrix->cellRect((n - 1) % 7, (n - 1) / 7);
-        const QColor seen = image.pixelColor((cell.bottomRight() - QPoint(2, 2)) * image.devicePixelRatio());
+        const QColor seen =
+            image.pixelColor((cell.bottomRight() - QPoint(2, 2)) * image.devicePixelRatio());
         const QColor expected = ColourOf(states[static_cast<std::size_t>(n)]);
         if (seen != expected) {
             return QStringLiteral("matrix number %1 shows %2, its marking says %3")
-                .arg(n).arg(seen.name()).arg(expected.name());
+                .arg(n)
+                .arg(seen.name())
+                .arg(expected.name());
         }
     }
     return {};
@@ -346,9 +370,10 @@ class StormTest : public QObject {
 
 private slots:
     void thousandsOfRandomActionsKeepEveryRule() {
-        const std::uint32_t seed = qEnvironmentVariableIsSet("QUORX_STORM_SEED")
-                                       ? static_cast<std::uint32_t>(qEnvironmentVariableIntValue("QUORX_STORM_SEED"))
-                                       : 20261215U;
+        const std::uint32_t seed =
+            qEnvironmentVariableIsSet("QUORX_STORM_SEED")
+                ? static_cast<std::uint32_t>(qEnvironmentVariableIntValue("QUORX_STORM_SEED"))
+                : 20261215U;
         const int events = qEnvironmentVariableIsSet("QUORX_STORM_EVENTS")
                                ? qEnvironmentVariableIntValue("QUORX_STORM_EVENTS")
                                : 3000;
@@ -362,7 +387,9 @@ private slots:
             const QString broken = BrokenRule(driver.form(), storm.expectedHeight());
             if (!broken.isEmpty()) {
                 QFAIL(qPrintable(QStringLiteral("seed %1, step %2 (%3): %4\nlast actions:%5")
-                                     .arg(seed).arg(step).arg(action, broken, history)));
+                                     .arg(seed)
+                                     .arg(step)
+                                     .arg(action, broken, history)));
             }
         }
     }

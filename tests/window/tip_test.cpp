@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
-
 #include <algorithm>
 
 #include "logic/random.h"
@@ -77,7 +76,9 @@ void PressOn(CheckListBox* list, QPoint position) {
     QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, position);
 }
 
-void PressBox(CheckListBox* list, int index) { PressOn(list, list->checkBoxRect(index).center()); }
+void PressBox(CheckListBox* list, int index) {
+    PressOn(list, list->checkBoxRect(index).center());
+}
 
 // Well right of the box, on the item's text.
 void PressText(CheckListBox* list, int index) {
@@ -95,10 +96,10 @@ private slots:
         QTest::addColumn<QList<int>>("clicks");
         QTest::addColumn<QList<int>>("tip");
         QTest::newRow("ascending") << QList<int>{1, 2, 3, 4, 5, 6} << QList<int>{1, 2, 3, 4, 5, 6};
-        QTest::newRow("descending") << QList<int>{49, 48, 47, 46, 45, 44}
-                                    << QList<int>{44, 45, 46, 47, 48, 49};
-        QTest::newRow("scattered") << QList<int>{30, 7, 49, 1, 22, 15}
-                                   << QList<int>{1, 7, 15, 22, 30, 49};
+        QTest::newRow("descending")
+            << QList<int>{49, 48, 47, 46, 45, 44} << QList<int>{44, 45, 46, 47, 48, 49};
+        QTest::newRow("scattered")
+            << QList<int>{30, 7, 49, 1, 22, 15} << QList<int>{1, 7, 15, 22, 30, 49};
         QTest::newRow("a seventh number is refused")
             << QList<int>{12, 3, 40, 8, 27, 19, 33} << QList<int>{3, 8, 12, 19, 27, 40};
         QTest::newRow("a number already in the tip")
@@ -150,7 +151,8 @@ private slots:
     // pointer up to the edge; the release there adds the cell it reached.
     void heldOutsideTheMatrixMovesToTheEdge_data() {
         QTest::addColumn<int>("pressed");
-        QTest::addColumn<QPoint>("pointer");  // relative to the matrix: -1 before, 0 beside, 1 after
+        QTest::addColumn<QPoint>(
+            "pointer");  // relative to the matrix: -1 before, 0 beside, 1 after
         QTest::addColumn<int>("reached");
         QTest::newRow("right") << 3 << QPoint(1, 0) << 7;
         QTest::newRow("below") << 3 << QPoint(0, 1) << 45;
@@ -224,9 +226,8 @@ private slots:
         QTest::newRow("Tab only leaves") << QList<int>{Qt::Key_Tab} << QList<int>{};
         QTest::newRow("back onto 1") << QList<int>{Qt::Key_Down, Qt::Key_Up} << QList<int>{1, 8};
         QTest::newRow("until complete")
-            << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right,
-                          Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down,
-                          Qt::Key_Left}
+            << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right,
+                          Qt::Key_Right, Qt::Key_Right, Qt::Key_Down,  Qt::Key_Left}
             << QList<int>{2, 3, 4, 5, 6, 7};
     }
     void keysInTheMatrix() {
@@ -279,7 +280,8 @@ private slots:
         QTest::newRow("middle") << QList<int>{2} << QList<int>{0, 1, 3, 4, 5};
         QTest::newRow("last") << QList<int>{5} << QList<int>{0, 1, 2, 3, 4};
         QTest::newRow("same cell twice") << QList<int>{2, 2} << QList<int>{0, 1, 4, 5};
-        QTest::newRow("last cell again, now empty") << QList<int>{5, 5} << QList<int>{0, 1, 2, 3, 4};
+        QTest::newRow("last cell again, now empty")
+            << QList<int>{5, 5} << QList<int>{0, 1, 2, 3, 4};
         QTest::newRow("all six") << QList<int>{0, 0, 0, 0, 0, 0} << QList<int>{};
         QTest::newRow("emptied cell, then the one before")
             << QList<int>{5, 5, 4} << QList<int>{0, 1, 2, 3};
@@ -350,21 +352,21 @@ private slots:
         QTest::addColumn<QList<int>>("keys");
         QTest::addColumn<QList<int>>("kept");
         QTest::newRow("Right") << QList<int>{Qt::Key_Right} << QList<int>{0, 2, 3, 4, 5};
-        QTest::newRow("Right, Right") << QList<int>{Qt::Key_Right, Qt::Key_Right}
-                                      << QList<int>{0, 2, 4, 5};
-        QTest::newRow("Right, Left") << QList<int>{Qt::Key_Right, Qt::Key_Left}
-                                     << QList<int>{2, 3, 4, 5};
+        QTest::newRow("Right, Right")
+            << QList<int>{Qt::Key_Right, Qt::Key_Right} << QList<int>{0, 2, 4, 5};
+        QTest::newRow("Right, Left")
+            << QList<int>{Qt::Key_Right, Qt::Key_Left} << QList<int>{2, 3, 4, 5};
         QTest::newRow("End") << QList<int>{Qt::Key_End} << QList<int>{0, 1, 2, 3, 4};
-        QTest::newRow("End, Home") << QList<int>{Qt::Key_End, Qt::Key_Home}
-                                   << QList<int>{1, 2, 3, 4};
-        QTest::newRow("End twice") << QList<int>{Qt::Key_End, Qt::Key_End}
-                                   << QList<int>{0, 1, 2, 3, 4};
+        QTest::newRow("End, Home")
+            << QList<int>{Qt::Key_End, Qt::Key_Home} << QList<int>{1, 2, 3, 4};
+        QTest::newRow("End twice")
+            << QList<int>{Qt::Key_End, Qt::Key_End} << QList<int>{0, 1, 2, 3, 4};
         QTest::newRow("End, then Left onto a number")
             << QList<int>{Qt::Key_End, Qt::Key_Left} << QList<int>{0, 1, 2, 3};
-        QTest::newRow("Left at the edge") << QList<int>{Qt::Key_Left}
-                                          << QList<int>{0, 1, 2, 3, 4, 5};
-        QTest::newRow("Up and Down in one row") << QList<int>{Qt::Key_Up, Qt::Key_Down}
-                                                << QList<int>{0, 1, 2, 3, 4, 5};
+        QTest::newRow("Left at the edge")
+            << QList<int>{Qt::Key_Left} << QList<int>{0, 1, 2, 3, 4, 5};
+        QTest::newRow("Up and Down in one row")
+            << QList<int>{Qt::Key_Up, Qt::Key_Down} << QList<int>{0, 1, 2, 3, 4, 5};
     }
     void keysInTheTipRow() {
         QFETCH(QList<int>, keys);

@@ -61,7 +61,8 @@ void WindowDriver::doubleClickCell(StringGrid* grid, int column, int row) {
 
 void WindowDriver::wheel(QWidget* widget, int notches) {
     const QPoint p = widget->rect().center();
-    const int step = notches > 0 ? QWheelEvent::DefaultDeltasPerStep : -QWheelEvent::DefaultDeltasPerStep;
+    const int step =
+        notches > 0 ? QWheelEvent::DefaultDeltasPerStep : -QWheelEvent::DefaultDeltasPerStep;
     for (int i = 0; i < std::abs(notches); ++i) {
         QWheelEvent event(p, widget->mapToGlobal(p), QPoint(), QPoint(0, step), Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);
@@ -96,7 +97,9 @@ QStringList WindowDriver::rowTexts(const StringGrid* grid) {
     return texts;
 }
 
-QImage WindowDriver::grab() { return form_->grab().toImage(); }
+QImage WindowDriver::grab() {
+    return form_->grab().toImage();
+}
 
 QColor WindowDriver::matrixColour(int n) {
     const StringGrid* matrix = form_->sg_matrix;

@@ -5,7 +5,6 @@
 #include <QPoint>
 #include <QString>
 #include <QStringList>
-
 #include <memory>
 
 #include "u_quorx.h"
