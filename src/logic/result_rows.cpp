@@ -21,7 +21,10 @@ TShortText CountText(std::uint32_t count) {
 TShortText PercentText(std::uint32_t count, std::uint32_t draws, std::string_view separator) {
     // All in 80-bit long double: the ratio, scaled to millionths, rounded
     // to an integer (the default rounding mode: nearest, ties to even),
-    // divided back to a percentage with at most four decimals.
+    // divided back to a percentage with at most four decimals. A share that
+    // is exactly halfway between two millionths reaches the rounding as the
+    // two roundings before it left it, a hair above or below the half or
+    // on it, so it may show the odd neighbour: 81 of 640 reads 12.6563%.
     const long double ratio = static_cast<long double>(count) / static_cast<long double>(draws);
     const long double scaled = ratio * 1000000.0L;
     const long long rounded = std::llrint(scaled);

@@ -31,12 +31,17 @@ INSTANTIATE_TEST_SUITE_P(
         PercentCase{1, 10000, ".", "0.01%"}, PercentCase{1, 1000000, ".", "0.0001%"},
         // Below half a millionth: nothing left to show.
         PercentCase{1, 2147483646, ".", "0%"},
-        // Exactly halfway between two millionths: the even one.
+        // A scaled share exactly halfway between two millionths: the even one.
         PercentCase{1, 2000000, ".", "0%"}, PercentCase{3, 2000000, ".", "0.0002%"},
         PercentCase{5, 2000000, ".", "0.0002%"}, PercentCase{7, 2000000, ".", "0.0004%"},
         PercentCase{1, 1999999, ".", "0.0001%"}, PercentCase{999999, 1000000, ".", "99.9999%"},
-        PercentCase{1999999, 2000000, ".", "100%"}, PercentCase{1999997, 2000000, ".", "99.9998%"},
-        PercentCase{3999999, 4000000, ".", "100%"},
+        PercentCase{1999999, 2000000, ".", "100%"},
+        // Halfway shares whose ratio is inexact in binary are rounded twice
+        // before the millionths: they land on the side the 80-bit steps give.
+        PercentCase{81, 640, ".", "12.6563%"}, PercentCase{163, 640, ".", "25.4687%"},
+        PercentCase{207, 3200, ".", "6.4687%"}, PercentCase{247, 2000000, ".", "0.0123%"},
+        PercentCase{1110609596, 2147402240, ".", "51.7187%"},
+        PercentCase{1999997, 2000000, ".", "99.9998%"}, PercentCase{3999999, 4000000, ".", "100%"},
         // A separator of more than one byte, as some locales have.
         PercentCase{1, 3, "\xd9\xab",
                     "33\xd9\xab"
