@@ -129,6 +129,28 @@ private slots:
         QCOMPARE(form.outerHeight(), outerHeight);
     }
 
+    // A Start that does not take the focus from the field (a window that
+    // lost its activation) still draws within range.
+    void startReadsTheNearerBoundWhileTheFieldKeepsTheFocus_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("zero") << "0";
+        QTest::newRow("negative") << "-7";
+    }
+    void startReadsTheNearerBoundWhileTheFieldKeepsTheFocus() {
+        QFETCH(QString, typed);
+        WindowDriver driver;
+        Tform1& form = driver.form();
+        driver.click(form.b_zufall);
+        form.se_oft->setFocus();
+        form.se_oft->selectAll();
+        QTest::keyClicks(form.se_oft, typed);
+        form.b_start->click();
+        // One draw, shown: not none, and not four billion.
+        QCOMPARE(form.outerHeight(), 222);
+        QVERIFY(!form.e_zusatz->text().isEmpty());
+        QCOMPARE(form.se_oft->text(), typed);
+    }
+
     void theFieldClampsTheLargestIntWhenLeft() {
         WindowDriver driver;
         Tform1& form = driver.form();
