@@ -33,6 +33,7 @@ export UBSAN_OPTIONS="print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
 
 summary=()
 failed=0
+failures=0
 for target in "${targets[@]}"; do
   corpus="$work/corpus/$target"
   mkdir -p "$corpus"
@@ -55,6 +56,7 @@ for target in "${targets[@]}"; do
     summary+=("$line: ok")
   else
     failed=1
+    failures=$((failures + 1))
     summary+=("$line: FAILED (exit $status)")
     # The report: libFuzzer's own lines and the sanitizer's, not the
     # progress lines before them.
@@ -66,4 +68,5 @@ done
 
 echo
 printf '%s\n' "${summary[@]}"
+echo "fuzz: $(( ${#targets[@]} - failures )) passed, $failures failed"
 exit "$failed"
