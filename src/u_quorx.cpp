@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <utility>
 
 #include "logic/matrix_marking.h"
 #include "logic/number_text.h"
