@@ -328,11 +328,15 @@ void StringGrid::mousePressEvent(QMouseEvent* event) {
         return;
     }
     setFocus(Qt::MouseFocusReason);
+    // The frame is no cell: a press there only focuses, so its release
+    // cannot run the click on a cell the user never pointed at.
+    const auto pressed = cellAt(event->position().toPoint());
+    if (!pressed) {
+        return;
+    }
     leftButtonMode_ = LeftButtonMode::Selecting;
     lastPointer_ = event->position().toPoint();
-    if (const auto pressed = cellAt(lastPointer_)) {
-        moveCurrent(*pressed);
-    }
+    moveCurrent(*pressed);
 }
 
 void StringGrid::mouseMoveEvent(QMouseEvent* event) {

@@ -327,8 +327,8 @@ void StringGridTest::mouseGesturesSelectAndClickAtRelease_data() {
     QTest::newRow("click on a grid line belongs to the cell before")
         << Gesture::Click << Cell{0, 0} << QPoint(2 + 31 * 1 + 30, 2 + 25 * 2 + 24) << none
         << Cell{1, 2} << 1;
-    QTest::newRow("click on the frame selects nothing")
-        << Gesture::Click << Cell{3, 3} << QPoint(1, 1) << none << Cell{3, 3} << 1;
+    QTest::newRow("click on the frame selects and clicks nothing")
+        << Gesture::Click << Cell{3, 3} << QPoint(1, 1) << none << Cell{3, 3} << 0;
     QTest::newRow("press on one cell, release on another")
         << Gesture::Drag << Cell{0, 0} << BoardCellCentre(1, 1) << BoardCellCentre(4, 2)
         << Cell{4, 2} << 1;
