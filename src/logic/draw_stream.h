@@ -18,16 +18,17 @@ namespace quorx {
 // DrawNumbers takes them, only faster.
 //
 // The generator's 32-bit halves are turned into bounded values in batches,
-// with the generator state in a register, and stored as ready-made number
-// bits: entry i of a batch comes from half i. A half that the uniform
-// reduction rejects becomes bit 0, which no number uses and which every draw
-// counts as already drawn, so it is skipped exactly like a repeated number and
-// the entries keep their one-to-one order with the halves. That is what lets
+// four at a time with SSE4.1 and the generator state in a register, and
+// stored as one byte each, the number the half gives: entry i of a batch
+// comes from half i. A half that the uniform reduction rejects becomes entry
+// 0, whose bit is bit 0: no number uses it and every draw counts it as
+// already drawn, so it is skipped exactly like a repeated number and the
+// entries keep their one-to-one order with the halves. That is what lets
 // Release() put the generator back right after the last value a draw used.
 //
 // A draw then takes its first six entries without a branch; only when they
 // repeat a number (about a quarter of all draws) or the supplementary number
-// repeats one (one in eight) does a loop run, and its branch is rarely taken.
+// repeats one (one in eight) does a loop run.
 class TDrawStream {
 public:
     explicit TDrawStream(TRandom& shared) : shared_(shared) {}

@@ -101,6 +101,30 @@ INSTANTIATE_TEST_SUITE_P(Counts, RunDrawsMatchesModel,
                          ::testing::Combine(::testing::Values(1, 2, 7, 250, 274, 275, 1000, 30001),
                                             ::testing::Bool()));
 
+// Seeds whose first output has a half the uniform reduction rejects: the
+// high half for the first, the low half for the second (2^32 mod 49 = 39,
+// so one half in 110 million). The draws must skip it just as Random does.
+class RunDrawsAcrossARejectedHalf
+    : public ::testing::TestWithParam<std::tuple<std::uint64_t, std::int32_t, bool>> {};
+
+TEST_P(RunDrawsAcrossARejectedHalf, DrawForDraw) {
+    const auto [seed, n, oddStart] = GetParam();
+    RandSeed(seed);
+    if (oddStart) {
+        Random(49);
+    }
+    const TRandom start = SharedRandom();
+    const TRunResult fast = RunDraws(kTip, n, std::nullopt);
+    const TRandom afterFast = SharedRandom();
+    SharedRandom() = start;
+    ExpectSameRun(fast, ModelRun(kTip, static_cast<std::uint32_t>(n), std::nullopt));
+    EXPECT_EQ(afterFast, SharedRandom());
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RunDrawsAcrossARejectedHalf,
+                         ::testing::Combine(::testing::Values(3957097U, 11672693U),
+                                            ::testing::Values(1, 300), ::testing::Bool()));
+
 TEST(Series, ConsecutiveRunsContinueOneSequence) {
     RandSeed(77);
     const TRunResult first = RunDraws(kTip, 300, std::nullopt);
