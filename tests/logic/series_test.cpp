@@ -79,12 +79,16 @@ TEST(Series, DrawLimitIsTheCountOrTheTargetLimit) {
 
 // The fast loop must be the draw-by-draw algorithm: same draws, same
 // counters, and the generator left exactly where the last draw left it,
-// also across batch boundaries and when a random tip left half an output.
-class RunDrawsMatchesModel : public ::testing::TestWithParam<std::tuple<std::int32_t, bool>> {};
+// also across batch boundaries, when a random tip left half an output, and
+// across a half the uniform reduction rejects (2^32 mod 49 = 39, one half
+// in 110 million): seeds 3957097 and 11672693 put one first in the stream,
+// a high half and a low half.
+class RunDrawsMatchesModel
+    : public ::testing::TestWithParam<std::tuple<std::uint64_t, std::int32_t, bool>> {};
 
 TEST_P(RunDrawsMatchesModel, DrawForDraw) {
-    const auto [n, oddStart] = GetParam();
-    RandSeed(4242);
+    const auto [seed, n, oddStart] = GetParam();
+    RandSeed(seed);
     if (oddStart) {
         Random(49);
     }
@@ -98,32 +102,9 @@ TEST_P(RunDrawsMatchesModel, DrawForDraw) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, RunDrawsMatchesModel,
-                         ::testing::Combine(::testing::Values(1, 2, 7, 250, 274, 275, 1000, 30001),
+                         ::testing::Combine(::testing::Values(4242U, 3957097U, 11672693U),
+                                            ::testing::Values(1, 2, 7, 250, 274, 275, 1000, 30001),
                                             ::testing::Bool()));
-
-// Seeds whose first output has a half the uniform reduction rejects: the
-// high half for the first, the low half for the second (2^32 mod 49 = 39,
-// so one half in 110 million). The draws must skip it just as Random does.
-class RunDrawsAcrossARejectedHalf
-    : public ::testing::TestWithParam<std::tuple<std::uint64_t, std::int32_t, bool>> {};
-
-TEST_P(RunDrawsAcrossARejectedHalf, DrawForDraw) {
-    const auto [seed, n, oddStart] = GetParam();
-    RandSeed(seed);
-    if (oddStart) {
-        Random(49);
-    }
-    const TRandom start = SharedRandom();
-    const TRunResult fast = RunDraws(kTip, n, std::nullopt);
-    const TRandom afterFast = SharedRandom();
-    SharedRandom() = start;
-    ExpectSameRun(fast, ModelRun(kTip, static_cast<std::uint32_t>(n), std::nullopt));
-    EXPECT_EQ(afterFast, SharedRandom());
-}
-
-INSTANTIATE_TEST_SUITE_P(Seeds, RunDrawsAcrossARejectedHalf,
-                         ::testing::Combine(::testing::Values(3957097U, 11672693U),
-                                            ::testing::Values(1, 300), ::testing::Bool()));
 
 TEST(Series, ConsecutiveRunsContinueOneSequence) {
     RandSeed(77);
