@@ -19,6 +19,7 @@
 #include "logic/random.h"
 #include "logic/result_rows.h"
 #include "logic/series.h"
+#include "text_view.h"
 #include "widgets/check_list_box.h"
 #include "widgets/spin_edit.h"
 #include "widgets/string_grid.h"
@@ -68,10 +69,6 @@ QColor StateColor(quorx::TCellState state) {
             break;
     }
     return kSilver;
-}
-
-std::u16string_view View(const QString& text) {
-    return {QStringView(text).utf16(), static_cast<std::size_t>(text.size())};
 }
 
 QString FromShortText(const quorx::TShortText& text) {
@@ -241,7 +238,7 @@ quorx::TTip Tform1::readTip() const {
     for (int i = 0; i < kTipCells; ++i) {
         const QString text = sg_tipp->cell(i, 0);
         tip[static_cast<std::size_t>(i)] =
-            static_cast<std::uint8_t>(quorx::ReadLotteryNumber(View(text)).value_or(0));
+            static_cast<std::uint8_t>(quorx::ReadLotteryNumber(TextView(text)).value_or(0));
     }
     return tip;
 }
@@ -314,7 +311,7 @@ void Tform1::Button1Click() {
 
 void Tform1::sg_matrixClick() {
     const QString text = sg_matrix->cell(sg_matrix->currentColumn(), sg_matrix->currentRow());
-    const auto n = quorx::ReadLotteryNumber(View(text));
+    const auto n = quorx::ReadLotteryNumber(TextView(text));
     if (!n) {
         return;
     }
@@ -398,7 +395,7 @@ void Tform1::b_startClick() {
         setOuterHeight(kEnlargedHeight);
         const QByteArray separator = decimalSeparator_.toUtf8();
         const std::string_view separatorView(separator.constData(),
-                                             static_cast<std::size_t>(separator.size()));
+                                                 static_cast<std::size_t>(separator.size()));
         const auto counts = quorx::ResultRowCounts(result);
         for (int row = 0; row < quorx::kResultRows; ++row) {
             const std::uint32_t count = counts[static_cast<std::size_t>(row)];
@@ -426,11 +423,12 @@ void Tform1::sg_matrixDrawCell(QPainter* painter, int column, int row, const QRe
         const auto slot = static_cast<std::size_t>(i);
         tipTexts[slot] = sg_tipp->cell(i, 0);
         drawTexts[slot] = sg_ziehung->cell(i, 0);
-        tipViews[slot] = View(tipTexts[slot]);
-        drawViews[slot] = View(drawTexts[slot]);
+        tipViews[slot] = TextView(tipTexts[slot]);
+        drawViews[slot] = TextView(drawTexts[slot]);
     }
     const QString supplementary = e_zusatz->text();
-    const quorx::TMatrixStates states = quorx::MarkMatrix(tipViews, drawViews, View(supplementary));
+    const quorx::TMatrixStates states =
+        quorx::MarkMatrix(tipViews, drawViews, TextView(supplementary));
 
     const int number = row * kMatrixSide + column + 1;
     const QColor color = StateColor(states[static_cast<std::size_t>(number)]);

@@ -21,9 +21,7 @@ public:
     constexpr void Clear(int n) { bits_ &= ~Bit(n); }
     constexpr bool IsMarked(int n) const { return (bits_ & Bit(n)) != 0; }
 
-    constexpr void ClearAll() { bits_ = 0; }
     constexpr int Count() const { return std::popcount(bits_); }
-    constexpr bool IsEmpty() const { return bits_ == 0; }
     constexpr std::uint64_t Bits() const { return bits_; }
 
     // Numbers marked in both sets.

@@ -90,9 +90,8 @@ TRunResult RunLimitedDraws(const TTip& tip, std::uint32_t limit, double step, TS
         sum += step;
         onProgress(ProgressPosition(sum));
         draw = stream.NextBits();
-        const int hits = std::popcount(draw.drawn & tipBits);
-        const int supplementaryHit = (draw.supplementary & tipBits) != 0 ? 1 : 0;
-        const int code = hits * 2 + supplementaryHit;
+        const int code = EvaluationCode(std::popcount(draw.drawn & tipBits),
+                                        (draw.supplementary & tipBits) != 0);
         ++perCode[static_cast<std::size_t>(code)];
         ++performed;
         if (code == targetCode) {

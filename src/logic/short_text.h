@@ -12,7 +12,6 @@ public:
     static constexpr std::size_t kCapacity = 47;
 
     constexpr std::string_view View() const { return {chars_.data(), size_}; }
-    constexpr std::size_t Size() const { return size_; }
 
     // Effect: appends as much of text as fits.
     constexpr void Append(std::string_view text) {

@@ -19,6 +19,7 @@
 #include "logic/number_text.h"
 #include "logic/random.h"
 #include "logic/series.h"
+#include "text_view.h"
 #include "widgets/check_list_box.h"
 #include "widgets/spin_edit.h"
 #include "widgets/string_grid.h"
@@ -27,10 +28,6 @@
 using quorx::widgets::StringGrid;
 
 namespace {
-
-std::u16string_view View(const QString& text) {
-    return {QStringView(text).utf16(), static_cast<std::size_t>(text.size())};
-}
 
 QColor ColourOf(quorx::TCellState state) {
     switch (state) {
@@ -305,7 +302,7 @@ QString BrokenRule(Tform1& form, int expectedHeight) {
             gap = true;
             continue;
         }
-        const auto n = quorx::ReadLotteryNumber(View(text));
+        const auto n = quorx::ReadLotteryNumber(TextView(text));
         if (gap || !n || *n <= previous) {
             return QStringLiteral("tip row not packed and ascending at cell %1: \"%2\"")
                 .arg(i)
@@ -342,11 +339,12 @@ QString BrokenRule(Tform1& form, int expectedHeight) {
     for (std::size_t i = 0; i < 6; ++i) {
         tip[i] = form.sg_tipp->cell(static_cast<int>(i), 0);
         draw[i] = form.sg_ziehung->cell(static_cast<int>(i), 0);
-        tipViews[i] = View(tip[i]);
-        drawViews[i] = View(draw[i]);
+        tipViews[i] = TextView(tip[i]);
+        drawViews[i] = TextView(draw[i]);
     }
     const QString supplementary = form.e_zusatz->text();
-    const quorx::TMatrixStates states = quorx::MarkMatrix(tipViews, drawViews, View(supplementary));
+    const quorx::TMatrixStates states =
+        quorx::MarkMatrix(tipViews, drawViews, TextView(supplementary));
     const QImage image = form.sg_matrix->grab().toImage();
     for (int n = 1; n <= 49; ++n) {
         const QRect cell = form.sg_matrix->cellRect((n - 1) % 7, (n - 1) / 7);
