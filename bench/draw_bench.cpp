@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <random>
 
+#include "logic/draw_kernels.h"
+#include "logic/draw_stream.h"
 #include "logic/random.h"
 #include "logic/series.h"
 
@@ -27,6 +29,30 @@ void BM_RunDraws(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kDraws);
 }
 BENCHMARK(BM_RunDraws)->Unit(benchmark::kMillisecond);
+
+// The same draws and counts with each set of batch kernels the processor
+// has; BM_RunDraws uses the last, the fastest.
+void BM_RunDraws_Kernels(benchmark::State& state) {
+    const quorx::TDrawKernels& kernels =
+        *quorx::AvailableDrawKernels()[static_cast<std::size_t>(state.range(0))];
+    quorx::TRandom generator(20261215);
+    const std::uint64_t tipBits = quorx::TipMarks(kTip).Bits();
+    for (auto _ : state) {
+        std::array<std::uint32_t, quorx::kHitClassOfCode.size()> perCode{};
+        std::int32_t made = 0;
+        quorx::TDrawStream stream(generator, tipBits, kernels);
+        stream.Draw([&](int code) {
+            ++perCode[static_cast<std::size_t>(code)];
+            return ++made < kDraws;
+        });
+        benchmark::DoNotOptimize(perCode);
+    }
+    state.SetLabel(kernels.name);
+    state.SetItemsProcessed(state.iterations() * kDraws);
+}
+BENCHMARK(BM_RunDraws_Kernels)
+    ->DenseRange(0, static_cast<int>(quorx::AvailableDrawKernels().size()) - 1)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_Floor_Random49(benchmark::State& state) {
     quorx::TRandom generator(20261215);

@@ -81,33 +81,34 @@ TRunResult RunLimitedDraws(const TTip& tip, std::uint32_t limit, double step, TS
     // Counting by (hits, supplementary hit) code needs no branch; the codes
     // are folded into hit classes once the run is over.
     std::array<std::uint32_t, kHitClassOfCode.size()> perCode{};
-    double sum = 0.0;
-    TDrawStream::TBits draw{};
     std::uint32_t performed = 0;
+    TRunResult result;
+    if (limit == 0) {
+        return result;
+    }
 
-    TDrawStream stream(SharedRandom());
-    while (performed < limit) {
-        sum += step;
-        onProgress(ProgressPosition(sum));
-        draw = stream.NextBits();
-        const int code = EvaluationCode(std::popcount(draw.drawn & tipBits),
-                                        (draw.supplementary & tipBits) != 0);
+    TDrawStream stream(SharedRandom(), tipBits);
+    double sum = step;
+    onProgress(ProgressPosition(sum));
+    stream.Draw([&](int code) {
         ++perCode[static_cast<std::size_t>(code)];
         ++performed;
-        if (code == targetCode) {
-            break;
+        if (code == targetCode || performed == limit) {
+            return false;
         }
-    }
+        sum += step;
+        onProgress(ProgressPosition(sum));
+        return true;
+    });
     stream.Release();
 
-    TRunResult result;
     result.drawsPerformed = performed;
     for (std::size_t code = 0; code < perCode.size(); ++code) {
         if (kHitClassOfCode[code] != kNoHitClass) {
             result.counters[kHitClassOfCode[code]] += perCode[code];
         }
     }
-    result.lastDraw = draw.ToDraw();
+    result.lastDraw = stream.LastDraw();
     result.lastEvaluation = EvaluateDraw(TipMarks(tip), result.lastDraw);
     return result;
 }

@@ -73,7 +73,7 @@ TEST(Statistics, DrawnAndSupplementaryNumbersAreUniform) {
     RandSeed(99);
     std::array<double, 50> drawn{};
     std::array<double, 50> supplementary{};
-    TDrawStream stream(SharedRandom());
+    TDrawStream stream(SharedRandom(), 0);
     for (int i = 0; i < kDraws; ++i) {
         const TDraw d = stream.Next();
         d.numbers.ForEachAscending([&](int n) { ++drawn[static_cast<std::size_t>(n)]; });

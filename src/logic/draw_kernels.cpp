@@ -1,0 +1,98 @@
+#include "logic/draw_kernels.h"
+
+#include <array>
+#include <bit>
+
+#include "logic/draw.h"
+#include "logic/number_marks.h"
+#include "logic/random.h"
+
+#if defined(__x86_64__)
+#include "logic/draw_kernels_x86.h"
+#endif
+
+namespace quorx {
+namespace {
+
+constexpr std::uint32_t kThreshold = TRandom::RejectThreshold(kHighestNumber);
+
+// The number a half gives, or 0 where the reduction rejects it.
+std::uint8_t EntryOf(std::uint32_t half, bool& clean) {
+    const std::uint64_t product = std::uint64_t{half} * kHighestNumber;
+    if (static_cast<std::uint32_t>(product) < kThreshold) {
+        clean = false;
+    }
+    return static_cast<std::uint8_t>((product >> 32) + 1);
+}
+
+bool ToEntriesPortable(const std::uint64_t* output, int outputs, std::uint8_t* out) {
+    bool clean = true;
+    for (int i = 0; i < outputs; ++i) {
+        out[2 * i] = EntryOf(static_cast<std::uint32_t>(output[i] >> 32), clean);
+        out[2 * i + 1] = EntryOf(static_cast<std::uint32_t>(output[i]), clean);
+    }
+    return clean;
+}
+
+// The draw at each position, followed entry by entry.
+void MarkDrawsPortable(const std::uint8_t* entry, int entries, std::uint64_t tipBits,
+                       std::uint8_t* length, std::uint8_t* code) {
+    constexpr int kLongest = TDrawKernels::kFastDrawLength;
+    for (int p = 0; p < entries; ++p) {
+        length[p] = 0;
+        code[p] = 0;
+        if (p + kLongest > entries) {
+            continue;
+        }
+        std::uint64_t drawn = 0;
+        for (int k = 0; k < kLongest; ++k) {
+            const std::uint64_t bit = std::uint64_t{1} << entry[p + k];
+            if ((drawn & bit) != 0) {
+                continue;
+            }
+            if (std::popcount(drawn) == kDrawnNumbers) {
+                length[p] = static_cast<std::uint8_t>(k + 1);
+                code[p] = static_cast<std::uint8_t>(
+                    EvaluationCode(std::popcount(drawn & tipBits), (bit & tipBits) != 0));
+                break;
+            }
+            drawn |= bit;
+        }
+    }
+}
+
+constexpr TDrawKernels kPortable{"portable", ToEntriesPortable, MarkDrawsPortable};
+
+}  // namespace
+
+const TDrawKernels& PortableDrawKernels() {
+    return kPortable;
+}
+
+std::span<const TDrawKernels* const> AvailableDrawKernels() {
+    static const auto available = [] {
+        struct {
+            std::array<const TDrawKernels*, 3> kernels{};
+            std::size_t count = 0;
+        } list;
+        list.kernels[list.count++] = &kPortable;
+#if defined(__x86_64__)
+        __builtin_cpu_init();
+        if (__builtin_cpu_supports("sse4.1")) {
+            list.kernels[list.count++] = &Sse41DrawKernels();
+        }
+        if (__builtin_cpu_supports("avx2")) {
+            list.kernels[list.count++] = &Avx2DrawKernels();
+        }
+#endif
+        return list;
+    }();
+    return {available.kernels.data(), available.count};
+}
+
+const TDrawKernels& BestDrawKernels() {
+    static const TDrawKernels& best = *AvailableDrawKernels().back();
+    return best;
+}
+
+}  // namespace quorx

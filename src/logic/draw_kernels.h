@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+namespace quorx {
+
+// The batch work behind the series loop, in one implementation per
+// instruction set. Every implementation gives exactly the same bytes; the
+// faster ones only do more positions per instruction.
+//
+// A batch is a run of entries, one per 32-bit half of the generator's
+// outputs in stream order: the number the half gives, or 0 where the uniform
+// reduction rejects the half. For every position p of a clean batch (one
+// without a 0) the kernels work out the draw that would start at p, if it
+// takes at most kFastDrawLength entries: its length and its evaluation code
+// against the tip. Everything else is left to the caller's exact loop,
+// marked by length 0.
+struct TDrawKernels {
+    // Entries read before position 0 and after the last position: the
+    // caller keeps them readable, the ones before 0 holding 0, so that the
+    // vectors need no special first or last round.
+    static constexpr int kLookBehind = 8;
+    static constexpr int kLookAhead = 96;
+    static constexpr int kMaxEntries = 2048 + 1;
+    static constexpr int kFastDrawLength = 9;
+
+    const char* name;
+
+    // Plain pointers rather than spans: the vector units are compiled for
+    // other instruction sets and share no inline library code with the rest.
+
+    // Precondition: outputs is a multiple of 8; out has room for two
+    // entries per output.
+    // Effect: writes the entries of the outputs' halves, high half first.
+    // Returns false if any half is rejected; the entries are then the
+    // numbers the halves would give, unusable as they stand.
+    bool (*toEntries)(const std::uint64_t* output, int outputs, std::uint8_t* out);
+
+    // Precondition: entry[0, entries) is a clean batch, entries at most
+    // kMaxEntries, with the look-behind and look-ahead above readable;
+    // length and code have room for entries + kLookAhead bytes.
+    // Effect: length[p] is 7, 8 or 9 where the draw at p takes that many
+    // entries, else 0: a longer draw, or p among the last eight positions,
+    // whose draw might run past the batch;
+    // code[p] is that draw's EvaluationCode against tipBits where
+    // length[p] is not 0.
+    void (*markDraws)(const std::uint8_t* entry, int entries, std::uint64_t tipBits,
+                      std::uint8_t* length, std::uint8_t* code);
+};
+
+// The plain C++ kernels, on every machine: also the reference the others
+// are tested against.
+const TDrawKernels& PortableDrawKernels();
+
+// All kernels this processor can run, the portable ones first.
+std::span<const TDrawKernels* const> AvailableDrawKernels();
+
+// The fastest kernels this processor can run.
+const TDrawKernels& BestDrawKernels();
+
+}  // namespace quorx

@@ -1,0 +1,138 @@
+#pragma once
+
+// The vector kernels, written once over a small set of byte and dword
+// operations that each instruction set provides in its own translation unit
+// (V below). Include this only from such a unit: every instantiation takes
+// a V from that unit's anonymous namespace and so stays private to it, and
+// the kernels call nothing but V, so no inline code compiled for one
+// instruction set can be linked into another's place.
+
+#include <cstdint>
+#include <cstring>
+
+#include "logic/draw_kernels.h"
+#include "logic/number_marks.h"
+#include "logic/random.h"
+
+namespace quorx::simd {
+
+inline constexpr std::uint32_t kRejectThreshold = TRandom::RejectThreshold(kHighestNumber);
+
+template <class V>
+bool ToEntries(const std::uint64_t* output, int outputs, std::uint8_t* out) {
+    constexpr int kOutputsPerVector = V::kBytes / 8;
+    const auto bound = V::Splat32(kHighestNumber);
+    auto lowestResidue = V::Splat32(~std::uint32_t{0});
+    for (int i = 0; i < outputs; i += 2 * kOutputsPerVector) {
+        const auto first = V::Load(output + i);
+        const auto second = V::Load(output + i + kOutputsPerVector);
+        // Each half times 49 as a 64-bit product: the bounded value is its
+        // high dword, the residue the rejection looks at its low dword.
+        const auto high0 = V::Mul32(V::HighDwordsDown(first), bound);
+        const auto low0 = V::Mul32(first, bound);
+        const auto high1 = V::Mul32(V::HighDwordsDown(second), bound);
+        const auto low1 = V::Mul32(second, bound);
+        // Dwords in stream order: each output's high half before its low one.
+        const auto values0 = V::BlendOdd32(V::HighDwordsDown(high0), low0);
+        const auto values1 = V::BlendOdd32(V::HighDwordsDown(high1), low1);
+        const auto residues0 = V::BlendOdd32(high0, V::LowDwordsUp(low0));
+        const auto residues1 = V::BlendOdd32(high1, V::LowDwordsUp(low1));
+        lowestResidue = V::MinU32(lowestResidue, V::MinU32(residues0, residues1));
+        V::StoreLowHalf(out + 2 * i, V::Add8(V::PackToBytes(values0, values1), V::Splat8(1)));
+    }
+    return V::LowestU32(lowestResidue) >= kRejectThreshold;
+}
+
+// The draw starting at p takes entry p, skips every later entry that
+// repeats one of the draw's, and ends at its seventh different entry. Entry
+// p + k repeats one of the draw's exactly when it occurred last at most k
+// entries back, so one distance per position, worked out once for all
+// draws, settles every draw's length and which of its entries count.
+template <class V>
+void MarkDraws(const std::uint8_t* entry, int entries, std::uint64_t tipBits, std::uint8_t* length,
+               std::uint8_t* code) {
+    constexpr int kBytes = V::kBytes;
+    constexpr int kLongest = TDrawKernels::kFastDrawLength;
+    constexpr int kScratch = TDrawKernels::kMaxEntries + TDrawKernels::kLookAhead;
+    static_assert(kLongest == 9 && TDrawKernels::kLookBehind >= kLongest - 1);
+    static_assert(TDrawKernels::kLookAhead >= 2 * kBytes + kLongest);
+    // Distances up to the last position any vector of the second pass reads.
+    const int covered = (entries + kBytes - 1) / kBytes * kBytes + kLongest;
+
+    // nearness[q]: 9 minus how far back entry q occurred last, 0 if not
+    // within 8; tipped[q]: 1 where entry q is a tip number.
+    alignas(64) std::uint8_t nearness[kScratch];
+    alignas(64) std::uint8_t tipped[kScratch];
+
+    alignas(16) std::uint8_t tipBytes[16];
+    for (int i = 0; i < 8; ++i) {
+        tipBytes[i] = tipBytes[i + 8] = static_cast<std::uint8_t>(tipBits >> (8 * i));
+    }
+    alignas(16) static constexpr std::uint8_t kBitInByte[16] = {1, 2, 4, 8, 16, 32, 64, 128,
+                                                                1, 2, 4, 8, 16, 32, 64, 128};
+    const auto tipTable = V::Table16(tipBytes);
+    const auto bitTable = V::Table16(kBitInByte);
+    const auto seven = V::Splat8(7);
+    const auto one = V::Splat8(1);
+
+    for (int q = 0; q < covered; q += kBytes) {
+        const auto here = V::Load(entry + q);
+        auto near = V::Splat8(0);
+        for (int s = 1; s < kLongest; ++s) {
+            near = V::MaxU8(near, V::And(V::Eq8(here, V::Load(entry + q - s)),
+                                         V::Splat8(static_cast<std::int8_t>(kLongest - s))));
+        }
+        V::Store(nearness + q, near);
+        const auto byte = V::Lookup16(tipTable, V::And(V::Shift16Down3(here), seven));
+        const auto bit = V::Lookup16(bitTable, V::And(here, seven));
+        V::Store(tipped + q, V::MinU8(V::And(byte, bit), one));
+    }
+
+    for (int p = 0; p < entries; p += kBytes) {
+        // repeats[k]: all ones where entry p + k repeats one of the draw's.
+        typename V::Reg repeats[kLongest];
+        repeats[0] = V::Splat8(0);
+        for (int k = 1; k < kLongest; ++k) {
+            repeats[k] = V::Gt8(V::Load(nearness + p + k),
+                                V::Splat8(static_cast<std::int8_t>(kLongest - 1 - k)));
+        }
+        // Minus the number of repeats among entries 1 to 6 and 1 to 7.
+        const auto repeatsTo6 =
+            V::Add8(V::Add8(V::Add8(repeats[1], repeats[2]), V::Add8(repeats[3], repeats[4])),
+                    V::Add8(repeats[5], repeats[6]));
+        const auto repeatsTo7 = V::Add8(repeatsTo6, repeats[7]);
+        // 7: no repeat among entries 1 to 6. 8: one there, entry 7 new.
+        // 9: two among entries 1 to 7, entry 8 new.
+        const auto is7 = V::Eq8(repeatsTo6, V::Splat8(0));
+        const auto is8 = V::AndNot(is7, V::Eq8(repeatsTo7, V::Splat8(-1)));
+        const auto is9 = V::AndNot(repeats[8], V::Eq8(repeatsTo7, V::Splat8(-2)));
+        V::Store(length + p, V::Or(V::And(is7, seven),
+                                   V::Or(V::And(is8, V::Splat8(8)), V::And(is9, V::Splat8(9)))));
+
+        // Hits: the tip numbers among the draw's six, the entries before its
+        // last that repeat nothing. The last is the supplementary number.
+        const auto tippedAt = [&](int k) { return V::Load(tipped + p + k); };
+        auto hits = tippedAt(0);
+        for (int k = 1; k <= 5; ++k) {
+            hits = V::Add8(hits, V::AndNot(repeats[k], tippedAt(k)));
+        }
+        const auto tipped6 = tippedAt(6);
+        const auto tipped7 = tippedAt(7);
+        hits = V::Add8(hits, V::And(V::Or(is8, is9), V::AndNot(repeats[6], tipped6)));
+        hits = V::Add8(hits, V::And(is9, V::AndNot(repeats[7], tipped7)));
+        const auto supplementary = V::Blend8(V::Blend8(tipped6, tipped7, is8), tippedAt(8), is9);
+        V::Store(code + p, V::Add8(V::Add8(hits, hits), supplementary));
+    }
+
+    // From the last eight positions a draw may run past the batch.
+    const int firstNearEnd = entries >= kLongest ? entries - kLongest + 1 : 0;
+    std::memset(length + firstNearEnd, 0, static_cast<std::size_t>(entries - firstNearEnd));
+}
+
+// The kernels of one instruction set, V, named.
+template <class V>
+constexpr TDrawKernels KernelsOf(const char* name) {
+    return TDrawKernels{name, &ToEntries<V>, &MarkDraws<V>};
+}
+
+}  // namespace quorx::simd

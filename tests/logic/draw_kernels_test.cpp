@@ -1,0 +1,174 @@
+#include "logic/draw_kernels.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "logic/draw.h"
+#include "logic/random.h"
+
+namespace quorx {
+namespace {
+
+using Kernels = const TDrawKernels*;
+
+// Entries with the margins every kernel may read.
+class TBatch {
+public:
+    explicit TBatch(std::vector<std::uint8_t> entries)
+        : size_(static_cast<int>(entries.size())),
+          storage_(TDrawKernels::kLookBehind + entries.size() + TDrawKernels::kLookAhead, 0),
+          lengths_(entries.size() + TDrawKernels::kLookAhead, 0xEE),
+          codes_(entries.size() + TDrawKernels::kLookAhead, 0xEE) {
+        std::copy(entries.begin(), entries.end(), storage_.begin() + TDrawKernels::kLookBehind);
+    }
+
+    // Effect: runs the kernels' markDraws; returns lengths and codes, the
+    // codes 0 where the length is.
+    std::pair<std::vector<int>, std::vector<int>> Mark(const TDrawKernels& kernels,
+                                                       std::uint64_t tipBits) {
+        kernels.markDraws(storage_.data() + TDrawKernels::kLookBehind, size_, tipBits,
+                          lengths_.data(), codes_.data());
+        std::vector<int> lengths(lengths_.begin(), lengths_.begin() + size_);
+        std::vector<int> codes(static_cast<std::size_t>(size_));
+        for (std::size_t p = 0; p < codes.size(); ++p) {
+            codes[p] = lengths[p] != 0 ? codes_[p] : 0;
+        }
+        return {lengths, codes};
+    }
+
+private:
+    int size_;
+    std::vector<std::uint8_t> storage_;
+    std::vector<std::uint8_t> lengths_;
+    std::vector<std::uint8_t> codes_;
+};
+
+std::string KernelName(const ::testing::TestParamInfo<Kernels>& param) {
+    std::string name = param.param->name;
+    std::erase(name, '.');
+    return name;
+}
+
+constexpr std::uint64_t kTipBits =
+    (1ULL << 1) | (1ULL << 2) | (1ULL << 3) | (1ULL << 4) | (1ULL << 5) | (1ULL << 6);
+
+constexpr std::uint64_t kHighTipBits = std::uint64_t{0x3F} << 44;
+constexpr std::uint64_t kSpreadTipBits =
+    (1ULL << 1) | (1ULL << 10) | (1ULL << 20) | (1ULL << 30) | (1ULL << 40) | (1ULL << 49);
+
+struct DrawCase {
+    const char* name;
+    std::vector<std::uint8_t> entries;
+    int length;  // of the draw at position 0
+    int code;
+};
+
+class MarkDrawsCases : public ::testing::TestWithParam<Kernels> {};
+
+// The draw at position 0 of short hand-made batches, each padded with
+// different numbers so that it is not near the end.
+TEST_P(MarkDrawsCases, LengthAndCodeOfTheFirstDraw) {
+    const std::vector<DrawCase> cases = {
+        {"SevenDifferent", {1, 2, 3, 10, 11, 12, 13}, 7, EvaluationCode(3, false)},
+        {"SupplementaryInTip", {10, 11, 12, 13, 14, 15, 4}, 7, EvaluationCode(0, true)},
+        {"RepeatSecond", {1, 1, 2, 3, 4, 5, 6, 7}, 8, EvaluationCode(6, false)},
+        {"RepeatSixth", {10, 11, 12, 13, 14, 12, 15, 1}, 8, EvaluationCode(0, true)},
+        {"SupplementaryRepeats", {1, 2, 3, 4, 5, 10, 3, 11}, 8, EvaluationCode(5, false)},
+        {"TwoRepeats", {1, 2, 1, 2, 3, 4, 5, 6, 7}, 9, EvaluationCode(6, false)},
+        {"RepeatThenSupplementaryRepeats",
+         {1, 2, 2, 3, 4, 5, 6, 6, 10},
+         9,
+         EvaluationCode(6, false)},
+        {"SupplementaryRepeatsTwice",
+         {10, 11, 12, 13, 14, 15, 10, 11, 1},
+         9,
+         EvaluationCode(0, true)},
+        {"ThreeRepeats", {1, 1, 1, 1, 2, 3, 4, 5, 6, 7}, 0, 0},
+        {"RepeatSevenBack", {7, 1, 2, 3, 4, 5, 1, 7, 6}, 9, EvaluationCode(5, true)},
+        {"RepeatEightBack", {7, 1, 2, 3, 4, 5, 1, 2, 7, 6}, 0, 0},
+    };
+    for (const DrawCase& c : cases) {
+        std::vector<std::uint8_t> entries = c.entries;
+        for (std::uint8_t n = 20; n < 40; ++n) {
+            entries.push_back(n);
+        }
+        auto [lengths, codes] = TBatch(entries).Mark(*GetParam(), kTipBits);
+        EXPECT_EQ(lengths[0], c.length) << c.name;
+        EXPECT_EQ(codes[0], c.code) << c.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kernels, MarkDrawsCases, ::testing::ValuesIn(AvailableDrawKernels()),
+                         KernelName);
+
+// Every vector kernel must give the portable kernel's bytes, on batches of
+// every size around the vector widths and on batches from a few numbers
+// only, where draws of every length crowd together.
+class MarkDrawsAgreement : public ::testing::TestWithParam<Kernels> {};
+
+TEST_P(MarkDrawsAgreement, SameAsThePortableKernel) {
+    TRandom random(20261215);
+    // Entries from the `alphabet` highest numbers.
+    for (const std::uint32_t alphabet : {49U, 12U, 8U, 7U}) {
+        for (const int size : {1, 8, 9, 10, 15, 16, 17, 31, 32, 33, 47, 100, 2048, 2049}) {
+            std::vector<std::uint8_t> entries(static_cast<std::size_t>(size));
+            for (std::uint8_t& e : entries) {
+                e = static_cast<std::uint8_t>(50 - alphabet + random.Below(alphabet));
+            }
+            for (const std::uint64_t tip : {kTipBits, kHighTipBits, kSpreadTipBits}) {
+                TBatch batch(entries);
+                const auto expected = batch.Mark(PortableDrawKernels(), tip);
+                const auto actual = batch.Mark(*GetParam(), tip);
+                ASSERT_EQ(actual.first, expected.first)
+                    << "alphabet " << alphabet << " size " << size;
+                ASSERT_EQ(actual.second, expected.second)
+                    << "alphabet " << alphabet << " size " << size;
+            }
+        }
+    }
+}
+
+TEST_P(MarkDrawsAgreement, ToEntriesSameAsThePortableKernel) {
+    TRandom random(7);
+    std::vector<std::uint64_t> outputs(1024);
+    for (std::uint64_t& output : outputs) {
+        output = random.Next64();
+    }
+    std::vector<std::uint8_t> expected(2048);
+    std::vector<std::uint8_t> actual(2048);
+    EXPECT_TRUE(PortableDrawKernels().toEntries(outputs.data(), 1024, expected.data()));
+    EXPECT_TRUE(GetParam()->toEntries(outputs.data(), 1024, actual.data()));
+    EXPECT_EQ(actual, expected);
+    EXPECT_TRUE(std::all_of(actual.begin(), actual.end(),
+                            [](std::uint8_t e) { return e >= 1 && e <= 49; }));
+}
+
+// Half 0 gives residue 0, below 2^32 mod 49 = 39: rejected, wherever it
+// lies; the largest half, 2^32 - 1, gives 49 and is kept.
+TEST_P(MarkDrawsAgreement, ToEntriesReportsARejectedHalf) {
+    std::vector<std::uint8_t> out(16);
+    for (std::size_t at = 0; at < 16; ++at) {
+        std::vector<std::uint64_t> outputs(8, ~std::uint64_t{0});
+        outputs[at / 2] &= at % 2 == 0 ? 0x00000000FFFFFFFFULL : 0xFFFFFFFF00000000ULL;
+        EXPECT_FALSE(GetParam()->toEntries(outputs.data(), 8, out.data())) << "half " << at;
+    }
+    const std::vector<std::uint64_t> kept(8, ~std::uint64_t{0});
+    EXPECT_TRUE(GetParam()->toEntries(kept.data(), 8, out.data()));
+    EXPECT_EQ(out, std::vector<std::uint8_t>(16, 49));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kernels, MarkDrawsAgreement, ::testing::ValuesIn(AvailableDrawKernels()),
+                         KernelName);
+
+TEST(DrawKernels, BestIsTheLastAvailable) {
+    ASSERT_FALSE(AvailableDrawKernels().empty());
+    EXPECT_EQ(AvailableDrawKernels().front(), &PortableDrawKernels());
+    EXPECT_EQ(AvailableDrawKernels().back(), &BestDrawKernels());
+}
+
+}  // namespace
+}  // namespace quorx
