@@ -39,26 +39,28 @@ public:
     // tip to onDraw, until onDraw returns false.
     template <class OnDraw>
     void Draw(OnDraw&& onDraw) {
-        // The position stays in a register for the whole run.
-        int pos = pos_;
+        // The position lives in a register, as a pointer into the lengths:
+        // where a draw starts then waits on one plain load and an add.
+        const std::uint8_t* const lengths = lengths_.data();
+        const std::uint8_t* at = lengths + pos_;
         int start = 0;
         bool more = true;
         while (more) {
-            start = pos;
-            const int length = lengths_[static_cast<std::size_t>(pos)];
+            start = static_cast<int>(at - lengths);
+            const int length = *at;
             int code = 0;
             if (length != 0) [[likely]] {
-                code = codes_[static_cast<std::size_t>(pos)];
-                pos += length;
+                code = codes_[static_cast<std::size_t>(start)];
+                at += length;
             } else {
-                const TStep step = DrawExactly(pos);
+                const TStep step = DrawExactly(start);
                 start = kDrawnExactly;
-                pos = step.next;
+                at = lengths + step.next;
                 code = step.code;
             }
             more = onDraw(code);
         }
-        pos_ = pos;
+        pos_ = static_cast<int>(at - lengths);
         lastStart_ = start;
     }
 
