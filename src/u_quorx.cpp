@@ -250,14 +250,6 @@ void Tform1::writeTip(const quorx::TTip& tip) {
     }
 }
 
-int Tform1::filledTipCells() const {
-    int filled = 0;
-    for (int i = 0; i < kTipCells; ++i) {
-        filled += sg_tipp->cell(i, 0).isEmpty() ? 0 : 1;
-    }
-    return filled;
-}
-
 void Tform1::FormCreate() {
     setLabel2Text(QStringLiteral("Ziehungen"));
     se_oft->setValue(1);
@@ -315,8 +307,9 @@ void Tform1::sg_matrixClick() {
     if (!n) {
         return;
     }
-    writeTip(quorx::AddToTip(readTip(), *n));
-    if (filledTipCells() == kTipCells) {
+    const quorx::TTip tip = quorx::AddToTip(readTip(), *n);
+    writeTip(tip);
+    if (quorx::TipCount(tip) == quorx::kTipSlots) {
         b_start->setEnabled(true);
     }
     sg_matrix->update();

@@ -82,7 +82,6 @@ private:
 
     quorx::TTip readTip() const;
     void writeTip(const quorx::TTip& tip);
-    int filledTipCells() const;
 
     const QString decimalSeparator_;
 };

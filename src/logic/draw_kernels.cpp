@@ -5,7 +5,6 @@
 
 #include "logic/draw.h"
 #include "logic/number_marks.h"
-#include "logic/random.h"
 
 #if defined(__x86_64__)
 #include "logic/draw_kernels_x86.h"
@@ -14,22 +13,12 @@
 namespace quorx {
 namespace {
 
-constexpr std::uint32_t kThreshold = TRandom::RejectThreshold(kHighestNumber);
-
-// The number a half gives, or 0 where the reduction rejects it.
-std::uint8_t EntryOf(std::uint32_t half, bool& clean) {
-    const std::uint64_t product = std::uint64_t{half} * kHighestNumber;
-    if (static_cast<std::uint32_t>(product) < kThreshold) {
-        clean = false;
-    }
-    return static_cast<std::uint8_t>((product >> 32) + 1);
-}
-
 bool ToEntriesPortable(const std::uint64_t* output, int outputs, std::uint8_t* out) {
     bool clean = true;
     for (int i = 0; i < outputs; ++i) {
-        out[2 * i] = EntryOf(static_cast<std::uint32_t>(output[i] >> 32), clean);
-        out[2 * i + 1] = EntryOf(static_cast<std::uint32_t>(output[i]), clean);
+        out[2 * i] = EntryOf(static_cast<std::uint32_t>(output[i] >> 32));
+        out[2 * i + 1] = EntryOf(static_cast<std::uint32_t>(output[i]));
+        clean = clean && out[2 * i] != 0 && out[2 * i + 1] != 0;
     }
     return clean;
 }

@@ -3,7 +3,22 @@
 #include <cstdint>
 #include <span>
 
+#include "logic/number_marks.h"
+#include "logic/random.h"
+
 namespace quorx {
+
+// 2^32 mod 49: a half whose product with 49 has a low half below this is
+// rejected by the uniform reduction.
+inline constexpr std::uint32_t kRejectThreshold = TRandom::RejectThreshold(kHighestNumber);
+
+// The entry of a half: the number it gives, or 0 where the reduction rejects it.
+constexpr std::uint8_t EntryOf(std::uint32_t half) {
+    const std::uint64_t product = std::uint64_t{half} * kHighestNumber;
+    return static_cast<std::uint32_t>(product) >= kRejectThreshold
+               ? static_cast<std::uint8_t>((product >> 32) + 1)
+               : std::uint8_t{0};
+}
 
 // The batch work behind the series loop, in one implementation per
 // instruction set. Every implementation gives exactly the same bytes; the
@@ -33,8 +48,8 @@ struct TDrawKernels {
     // Precondition: outputs is a multiple of 8; out has room for two
     // entries per output.
     // Effect: writes the entries of the outputs' halves, high half first.
-    // Returns false if any half is rejected; the entries are then the
-    // numbers the halves would give, unusable as they stand.
+    // Returns false if any half is rejected; the entries are then unusable
+    // as they stand, except the portable kernel's, which are exact.
     bool (*toEntries)(const std::uint64_t* output, int outputs, std::uint8_t* out);
 
     // Precondition: entry[0, entries) is a clean batch, entries at most

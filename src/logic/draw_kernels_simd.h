@@ -12,11 +12,8 @@
 
 #include "logic/draw_kernels.h"
 #include "logic/number_marks.h"
-#include "logic/random.h"
 
 namespace quorx::simd {
-
-inline constexpr std::uint32_t kRejectThreshold = TRandom::RejectThreshold(kHighestNumber);
 
 template <class V>
 bool ToEntries(const std::uint64_t* output, int outputs, std::uint8_t* out) {

@@ -1,6 +1,7 @@
 #include "logic/draw_stream.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace quorx {
 namespace {
@@ -17,16 +18,6 @@ constexpr std::array<std::uint64_t, kHighestNumber + 1> kBitOf = [] {
     }
     return bits;
 }();
-
-constexpr std::uint32_t kThreshold = TRandom::RejectThreshold(kHighestNumber);
-
-// The entry of a half: the number it gives, or 0 where the reduction rejects it.
-std::uint8_t EntryOf(std::uint32_t half) {
-    const std::uint64_t product = std::uint64_t{half} * kHighestNumber;
-    return static_cast<std::uint32_t>(product) >= kThreshold
-               ? static_cast<std::uint8_t>((product >> 32) + 1)
-               : std::uint8_t{0};
-}
 
 TDraw ToDraw(std::uint64_t drawn, std::uint64_t supplementary) {
     return TDraw{TNumberMarks::FromBits(drawn),
@@ -96,13 +87,9 @@ void TDrawStream::Refill() {
     if (clean && (j == 0 || entry[0] != 0)) {
         kernels_.markDraws(entry, count_, tipBits_, lengths_.data(), codes_.data());
     } else {
-        // A rejected half: the whole batch takes the exact loop, which
-        // skips the half's 0 entry like a repeated number.
-        std::uint8_t* out = entry + j;
-        for (const std::uint64_t output : outputs_) {
-            *out++ = EntryOf(static_cast<std::uint32_t>(output >> 32));
-            *out++ = EntryOf(static_cast<std::uint32_t>(output));
-        }
+        // A rejected half: the whole batch takes the exact loop on exact
+        // entries, which skips the half's 0 entry like a repeated number.
+        PortableDrawKernels().toEntries(outputs_.data(), kOutputsPerBatch, entry + j);
         std::fill_n(lengths_.begin(), count_, std::uint8_t{0});
     }
     // The position after the batch always takes the exact loop, which refills.
@@ -113,23 +100,22 @@ void TDrawStream::Release() {
     if (pos_ == count_) {
         return;  // the generator already stands after the batch
     }
+    // Entry i of the batch is half i after batchStart_: the pending half
+    // first, if there was one, then the outputs' halves.
     TRandom generator = batchStart_;
     int halves = pos_;
-    if (startsWithPendingHalf_) {
-        if (halves == 0) {
-            shared_ = generator;
-            pos_ = count_ = 0;
-            lengths_[0] = 0;
-            return;
-        }
+    if (startsWithPendingHalf_ && halves > 0) {
         generator.NextHalf();
         --halves;
     }
-    generator.SkipOutputs(static_cast<std::uint64_t>(halves) / 2);
-    if (halves % 2 != 0) {
-        generator.NextHalf();
+    if (halves > 0) {
+        generator.SkipOutputs(static_cast<std::uint64_t>(halves) / 2);
+        if (halves % 2 != 0) {
+            generator.NextHalf();
+        }
     }
     shared_ = generator;
+    // The next draw takes the exact loop, which starts a batch of its own.
     pos_ = count_ = 0;
     lengths_[0] = 0;
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -62,9 +61,10 @@ inline int ProgressPosition(double sum) {
     return static_cast<int>(std::min(std::nearbyint(sum), kLargest));
 }
 
-// Precondition: tip is complete, limit >= 1.
+// Precondition: tip is complete.
 // Effect: advances the shared generator by every value the draws used.
-// The series loop itself, with the limit and the progress step settled.
+// The series loop itself, with the limit and the progress step settled;
+// limit 0 makes no draw.
 template <class OnProgress>
 TRunResult RunLimitedDraws(const TTip& tip, std::uint32_t limit, double step, TStopTarget target,
                            OnProgress&& onProgress) {

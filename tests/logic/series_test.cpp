@@ -139,6 +139,18 @@ TEST(Series, TargetNotReachedEndsAtTheLimitWithZeroCount) {
     EXPECT_EQ(r.counters[6], 0U);
 }
 
+TEST(Series, ZeroLimitMakesNoDrawAndUsesNoValue) {
+    RandSeed(5);
+    const TRandom start = SharedRandom();
+    int progressCalls = 0;
+    const TRunResult r =
+        RunLimitedDraws(kTip, 0, ProgressStep(1), std::nullopt, [&](int) { ++progressCalls; });
+    EXPECT_EQ(r.drawsPerformed, 0U);
+    EXPECT_EQ(r.counters, THitCounters{});
+    EXPECT_EQ(progressCalls, 0);
+    EXPECT_EQ(SharedRandom(), start);
+}
+
 TEST(Series, TargetInTheFirstDrawEndsAfterOneDraw) {
     // A tip made of the first draw's numbers makes that draw a six.
     RandSeed(11);
