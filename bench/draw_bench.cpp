@@ -1,13 +1,16 @@
-// Draw speed in nanoseconds per draw: the series loop, the floor of merely
-// producing the bounded values a draw consumes, and the obvious reference.
+// Draw speed in nanoseconds per draw: the series loop, the same draws one
+// DrawNumbers at a time, the floor of merely producing the bounded values a
+// draw consumes one Below() at a time, and the obvious reference.
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <cstdint>
 #include <random>
 
-#include "logic/draw_kernels.h"
-#include "logic/draw_stream.h"
+#include "logic/draw.h"
+#include "logic/engine/draw_kernels.h"
+#include "logic/engine/draw_stream.h"
+#include "logic/evaluation.h"
 #include "logic/random.h"
 #include "logic/series.h"
 
@@ -21,9 +24,9 @@ constexpr double kValuesPerDraw =
     1.0 + 49.0 / 48 + 49.0 / 47 + 49.0 / 46 + 49.0 / 45 + 49.0 / 44 + 49.0 / 43;
 
 void BM_RunDraws(benchmark::State& state) {
-    quorx::RandSeed(20261215);
+    quorx::TRandom random(20261215);
     for (auto _ : state) {
-        const quorx::TRunResult result = quorx::RunDraws(kTip, kDraws, std::nullopt);
+        const quorx::TRunResult result = quorx::RunDraws(random, kTip, kDraws, std::nullopt);
         benchmark::DoNotOptimize(result);
     }
     state.SetItemsProcessed(state.iterations() * kDraws);
@@ -31,29 +34,53 @@ void BM_RunDraws(benchmark::State& state) {
 BENCHMARK(BM_RunDraws)->Unit(benchmark::kMillisecond);
 
 // The same draws and counts with each set of batch kernels the processor
-// has; BM_RunDraws uses the last, the fastest.
+// has, and with none, the exact loop alone (as off x86); BM_RunDraws uses
+// the last kernels, the fastest.
 void BM_RunDraws_Kernels(benchmark::State& state) {
-    const quorx::TDrawKernels& kernels =
-        *quorx::AvailableDrawKernels()[static_cast<std::size_t>(state.range(0))];
+    const auto available = quorx::engine::AvailableDrawKernels();
+    const auto index = static_cast<std::size_t>(state.range(0));
+    const quorx::engine::TDrawKernels* const kernels =
+        index < available.size() ? available[index] : nullptr;
     quorx::TRandom generator(20261215);
     const std::uint64_t tipBits = quorx::TipMarks(kTip).Bits();
     for (auto _ : state) {
         std::array<std::uint32_t, quorx::kHitClassOfCode.size()> perCode{};
         std::int32_t made = 0;
-        quorx::TDrawStream stream(generator, tipBits, kernels);
+        quorx::engine::TDrawStream stream(generator, tipBits, kernels);
         stream.Draw([&](int code) {
             ++perCode[static_cast<std::size_t>(code)];
             return ++made < kDraws;
         });
         benchmark::DoNotOptimize(perCode);
     }
-    state.SetLabel(kernels.name);
+    state.SetLabel(kernels != nullptr ? kernels->name : "exact");
     state.SetItemsProcessed(state.iterations() * kDraws);
 }
 BENCHMARK(BM_RunDraws_Kernels)
-    ->DenseRange(0, static_cast<int>(quorx::AvailableDrawKernels().size()) - 1)
+    ->DenseRange(0, static_cast<int>(quorx::engine::AvailableDrawKernels().size()))
     ->Unit(benchmark::kMillisecond);
 
+// The same draws and counts made plainly, DrawNumbers and EvaluateDraw one
+// draw at a time on the same generator: what the series loop's batches save.
+void BM_DrawNumbers(benchmark::State& state) {
+    quorx::TRandom random(20261215);
+    const quorx::TNumberMarks tipMarks = quorx::TipMarks(kTip);
+    for (auto _ : state) {
+        quorx::THitCounters counters{};
+        for (std::int32_t d = 0; d < kDraws; ++d) {
+            const quorx::TEvaluation e = quorx::EvaluateDraw(tipMarks, quorx::DrawNumbers(random));
+            if (e.hitClass) {
+                ++counters[*e.hitClass];
+            }
+        }
+        benchmark::DoNotOptimize(counters);
+    }
+    state.SetItemsProcessed(state.iterations() * kDraws);
+}
+BENCHMARK(BM_DrawNumbers)->Unit(benchmark::kMillisecond);
+
+// The generator's values taken one at a time through Below(): the floor
+// for any loop that draws value by value.
 void BM_Floor_Random49(benchmark::State& state) {
     quorx::TRandom generator(20261215);
     const auto values = static_cast<std::int64_t>(kValuesPerDraw * kDraws);

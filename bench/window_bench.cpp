@@ -16,10 +16,10 @@ namespace {
 constexpr int kDraws = 10'000'000;
 
 void BM_RunDraws_Bare(benchmark::State& state) {
-    quorx::RandSeed(20261215);
+    quorx::TRandom random(20261215);
     const quorx::TTip tip = {3, 11, 19, 27, 35, 43};
     for (auto _ : state) {
-        benchmark::DoNotOptimize(quorx::RunDraws(tip, kDraws, std::nullopt));
+        benchmark::DoNotOptimize(quorx::RunDraws(random, tip, kDraws, std::nullopt));
     }
     state.SetItemsProcessed(state.iterations() * kDraws);
 }

@@ -13,12 +13,12 @@
 #include <cstring>
 #include <vector>
 
-#include "logic/draw.h"
-#include "logic/draw_kernels.h"
+#include "logic/engine/draw_kernels.h"
+#include "logic/evaluation.h"
 
 namespace {
 
-using quorx::TDrawKernels;
+using quorx::engine::TDrawKernels;
 
 struct TModelDraw {
     int length = 0;  // 0: more than nine entries, or past the batch
@@ -77,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::uint8_t> padded(
         TDrawKernels::kLookBehind + entries.size() + TDrawKernels::kLookAhead, 0);
     std::copy(entries.begin(), entries.end(), padded.begin() + TDrawKernels::kLookBehind);
-    for (const TDrawKernels* kernels : quorx::AvailableDrawKernels()) {
+    for (const TDrawKernels* kernels : quorx::engine::AvailableDrawKernels()) {
         std::vector<std::uint8_t> lengths(entries.size() + TDrawKernels::kLookAhead);
         std::vector<std::uint8_t> codes(lengths.size());
         kernels->markDraws(padded.data() + TDrawKernels::kLookBehind, count, tipBits,

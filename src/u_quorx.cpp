@@ -19,6 +19,7 @@
 #include "logic/random.h"
 #include "logic/result_rows.h"
 #include "logic/series.h"
+#include "logic/tip.h"
 #include "text_view.h"
 #include "widgets/check_list_box.h"
 #include "widgets/spin_edit.h"
@@ -80,6 +81,24 @@ QString NumberText(int n) {
     return QString::number(n);
 }
 
+// The tip the tip row shows: a cell that shows no number is an empty slot.
+quorx::TTip ReadTip(const StringGrid& row) {
+    quorx::TTip tip{};
+    for (int i = 0; i < kTipCells; ++i) {
+        const QString text = row.cell(i, 0);
+        tip[static_cast<std::size_t>(i)] =
+            static_cast<std::uint8_t>(quorx::ReadLotteryNumber(TextView(text)).value_or(0));
+    }
+    return tip;
+}
+
+void WriteTip(StringGrid& row, const quorx::TTip& tip) {
+    for (int i = 0; i < kTipCells; ++i) {
+        const int n = tip[static_cast<std::size_t>(i)];
+        row.setCell(i, 0, n == quorx::kEmptySlot ? QString() : NumberText(n));
+    }
+}
+
 // A silver text grid in the window's layout: no fixed cells, no scroll bars.
 StringGrid* MakeGrid(QWidget* parent, int columns, int rows, const QRect& geometry,
                      int fontPixels) {
@@ -138,7 +157,7 @@ Tform1::Tform1(QString decimalSeparator, QWidget* parent)
     setAutoFillBackground(true);
 
     createControls();
-    setTabOrder();
+    arrangeTabOrder();
     connectHandlers();
 
     move(408, 242);
@@ -202,7 +221,7 @@ void Tform1::createControls() {
     sg_ausgabe->setDisplayOnly(true);
 }
 
-void Tform1::setTabOrder() {
+void Tform1::arrangeTabOrder() {
     const std::array<QWidget*, 12> order = {sg_matrix, b_start,    b_zufall, b_neu,
                                             sg_tipp,   sg_ziehung, b_close,  sg_ausgabe,
                                             e_zusatz,  Button1,    clb,      se_oft};
@@ -233,23 +252,6 @@ void Tform1::setLabel2Text(const QString& text) {
     Label2->adjustSize();
 }
 
-quorx::TTip Tform1::readTip() const {
-    quorx::TTip tip{};
-    for (int i = 0; i < kTipCells; ++i) {
-        const QString text = sg_tipp->cell(i, 0);
-        tip[static_cast<std::size_t>(i)] =
-            static_cast<std::uint8_t>(quorx::ReadLotteryNumber(TextView(text)).value_or(0));
-    }
-    return tip;
-}
-
-void Tform1::writeTip(const quorx::TTip& tip) {
-    for (int i = 0; i < kTipCells; ++i) {
-        const int n = tip[static_cast<std::size_t>(i)];
-        sg_tipp->setCell(i, 0, n == quorx::kEmptySlot ? QString() : NumberText(n));
-    }
-}
-
 void Tform1::FormCreate() {
     setLabel2Text(QStringLiteral("Ziehungen"));
     se_oft->setValue(1);
@@ -257,7 +259,7 @@ void Tform1::FormCreate() {
         clb->setChecked(i, false);
     }
     se_oft->setEnabled(true);
-    quorx::Randomize();
+    random_.Randomize();
     setOuterHeight(kCompactHeight);
     b_start->setEnabled(false);
     e_zusatz->clear();
@@ -307,8 +309,8 @@ void Tform1::sg_matrixClick() {
     if (!n) {
         return;
     }
-    const quorx::TTip tip = quorx::AddToTip(readTip(), *n);
-    writeTip(tip);
+    const quorx::TTip tip = quorx::AddToTip(ReadTip(*sg_tipp), *n);
+    WriteTip(*sg_tipp, tip);
     if (quorx::TipCount(tip) == quorx::kTipSlots) {
         b_start->setEnabled(true);
     }
@@ -319,13 +321,13 @@ void Tform1::sg_tippClick() {
     const int column = sg_tipp->currentColumn();
     if (!sg_tipp->cell(column, 0).isEmpty()) {
         b_start->setEnabled(false);
-        writeTip(quorx::RemoveFromTip(readTip(), column).tip);
+        WriteTip(*sg_tipp, quorx::RemoveFromTip(ReadTip(*sg_tipp), column).tip);
     }
     sg_matrix->update();
 }
 
 void Tform1::b_zufallClick() {
-    writeTip(quorx::RandomTip());
+    WriteTip(*sg_tipp, quorx::RandomTip(random_));
     b_start->setEnabled(true);
     sg_matrix->update();
 }
@@ -345,7 +347,7 @@ void Tform1::b_startClick() {
         checked[i] = clb->isChecked(static_cast<int>(i));
     }
     const quorx::TStopTarget target = quorx::StopTargetOf(checked);
-    const quorx::TTip tip = readTip();
+    const quorx::TTip tip = ReadTip(*sg_tipp);
     // Pressing "Start" takes the focus from the field, which brings its
     // value into range; the clamp keeps any other way in just as safe.
     const int n = std::clamp(se_oft->value(), 1, quorx::kMaxDrawCount);
@@ -360,11 +362,11 @@ void Tform1::b_startClick() {
 
     quorx::TRunResult result;
     if (target) {
-        result = quorx::RunDraws(tip, n, target);
+        result = quorx::RunDraws(random_, tip, n, target);
     } else {
         // Repainting the bar costs far more than a draw: only when it moves.
         int shown = pgb->value();
-        result = quorx::RunDraws(tip, n, target, [&](int position) {
+        result = quorx::RunDraws(random_, tip, n, target, [&](int position) {
             if (position != shown) [[unlikely]] {
                 shown = position;
                 pgb->setValue(position);
@@ -388,7 +390,7 @@ void Tform1::b_startClick() {
         setOuterHeight(kEnlargedHeight);
         const QByteArray separator = decimalSeparator_.toUtf8();
         const std::string_view separatorView(separator.constData(),
-                                                 static_cast<std::size_t>(separator.size()));
+                                             static_cast<std::size_t>(separator.size()));
         const auto counts = quorx::ResultRowCounts(result);
         for (int row = 0; row < quorx::kResultRows; ++row) {
             const std::uint32_t count = counts[static_cast<std::size_t>(row)];

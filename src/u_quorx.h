@@ -3,7 +3,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "logic/tip.h"
+#include "logic/random.h"
 
 class QLabel;
 class QLineEdit;
@@ -39,6 +39,11 @@ public:
 
     // The outer height the window has, as laid out.
     int outerHeight() const { return height() + kClassicFrameHeight; }
+
+    // The one generator that random tips and draws share; the reset
+    // reseeds it from the clock. Open like the controls, so that a test can
+    // seed it or foresee its draws from a copy.
+    quorx::TRandom& random() { return random_; }
 
     // The controls, named for what they hold.
     quorx::widgets::StringGrid* sg_tipp;
@@ -76,12 +81,10 @@ public slots:
 private:
     void createControls();
     void connectHandlers();
-    void setTabOrder();
+    void arrangeTabOrder();
     void setOuterHeight(int height);
     void setLabel2Text(const QString& text);
 
-    quorx::TTip readTip() const;
-    void writeTip(const quorx::TTip& tip);
-
     const QString decimalSeparator_;
+    quorx::TRandom random_;
 };

@@ -4,21 +4,11 @@
 
 namespace quorx {
 
-TDraw DrawNumbers() {
-    TDraw draw;
-    int k = 0;
-    for (;;) {
-        const int n = Random(kHighestNumber) + 1;
-        if (draw.numbers.IsMarked(n)) {
-            continue;
-        }
-        if (k == kDrawnNumbers) {
-            draw.supplementary = static_cast<std::uint8_t>(n);
-            return draw;
-        }
-        draw.numbers.Mark(n);
-        ++k;
+TDraw DrawNumbers(TRandom& random) {
+    TDrawWalk walk;
+    while (!walk.Take(static_cast<int>(random.Below(kHighestNumber)) + 1)) {
     }
+    return walk.Draw();
 }
 
 }  // namespace quorx

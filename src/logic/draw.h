@@ -1,12 +1,13 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <optional>
 
+#include "logic/assert.h"
 #include "logic/number_marks.h"
 
 namespace quorx {
+
+class TRandom;
 
 inline constexpr int kDrawnNumbers = 6;
 
@@ -18,53 +19,44 @@ struct TDraw {
     friend constexpr bool operator==(const TDraw&, const TDraw&) = default;
 };
 
-// The outcome class of a draw against a complete tip: 0 to 6 hits without
-// the supplementary number in the tip, or 7, 8, 9 for 3, 4, 5 hits with it.
-using THitClass = std::uint8_t;
-inline constexpr int kHitClasses = 10;
-
-struct TEvaluation {
-    int hits = 0;
-    bool supplementaryHit = false;
-    std::optional<THitClass> hitClass;  // none: supplementary hit with fewer than 3 hits
-
-    friend constexpr bool operator==(const TEvaluation&, const TEvaluation&) = default;
-};
-
-// Index of the class table below: hits * 2 + supplementary hit.
-constexpr int EvaluationCode(int hits, bool supplementaryHit) {
-    return hits * 2 + (supplementaryHit ? 1 : 0);
-}
-
-// The hit class of every (hits, supplementary hit) pair, indexed by
-// EvaluationCode; kNoHitClass where the pair has no class (including the
-// impossible 6 hits with a supplementary hit).
-inline constexpr std::uint8_t kNoHitClass = kHitClasses;
-inline constexpr std::array<std::uint8_t, 14> kHitClassOfCode = {
-    0, kNoHitClass,  // 0 hits
-    1, kNoHitClass,  // 1
-    2, kNoHitClass,  // 2
-    3, 7,            // 3
-    4, 8,            // 4
-    5, 9,            // 5
-    6, kNoHitClass,  // 6
-};
-
-// Effect: advances the shared generator. The first six different numbers
-// drawn, then the next one different from them as the supplementary number.
-TDraw DrawNumbers();
-
-// Precondition: tipMarks holds a complete tip.
-constexpr TEvaluation EvaluateDraw(TNumberMarks tipMarks, const TDraw& draw) {
-    TEvaluation result;
-    result.hits = (tipMarks & draw.numbers).Count();
-    result.supplementaryHit = tipMarks.IsMarked(draw.supplementary);
-    const std::uint8_t hitClass = kHitClassOfCode[static_cast<std::size_t>(
-        EvaluationCode(result.hits, result.supplementaryHit))];
-    if (hitClass != kNoHitClass) {
-        result.hitClass = hitClass;
+// The draw rule, one value at a time: the first six different numbers are
+// the draw's numbers, the next number different from all six is its
+// supplementary number, and every repeat is simply passed over. Every
+// scalar way of drawing (DrawNumbers, the series loop's exact path and the
+// batch kernels' reference) walks its values through this one rule.
+class TDrawWalk {
+public:
+    // Precondition: 1 <= n <= 49, and the draw is not complete yet.
+    // Effect: takes the value n; true once n completed the draw as its
+    // supplementary number.
+    constexpr bool Take(int n) {
+        QUORX_ASSERT(n >= 1 && n <= kHighestNumber);
+        QUORX_ASSERT(draw_.supplementary == 0);
+        if (draw_.numbers.IsMarked(n)) {
+            return false;
+        }
+        if (count_ == kDrawnNumbers) {
+            draw_.supplementary = static_cast<std::uint8_t>(n);
+            return true;
+        }
+        draw_.numbers.Mark(n);
+        ++count_;
+        return false;
     }
-    return result;
-}
+
+    // Precondition: Take() returned true.
+    constexpr const TDraw& Draw() const {
+        QUORX_ASSERT(draw_.supplementary != 0);
+        return draw_;
+    }
+
+private:
+    TDraw draw_;
+    int count_ = 0;
+};
+
+// Effect: advances random by every value the draw used.
+// A draw from uniform values 1 to 49, taken one at a time.
+TDraw DrawNumbers(TRandom& random);
 
 }  // namespace quorx

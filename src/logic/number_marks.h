@@ -3,9 +3,10 @@
 #include <bit>
 #include <cstdint>
 
+#include "logic/assert.h"
+
 namespace quorx {
 
-inline constexpr int kLowestNumber = 1;
 inline constexpr int kHighestNumber = 49;
 
 // One flag for each lottery number 1 to 49, held as bit n of a 64-bit word.
@@ -41,7 +42,10 @@ public:
 
 private:
     explicit constexpr TNumberMarks(std::uint64_t bits) : bits_(bits) {}
-    static constexpr std::uint64_t Bit(int n) { return std::uint64_t{1} << n; }
+    static constexpr std::uint64_t Bit(int n) {
+        QUORX_ASSERT(n >= 1 && n <= kHighestNumber);
+        return std::uint64_t{1} << n;
+    }
 
     std::uint64_t bits_ = 0;
 };

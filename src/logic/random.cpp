@@ -4,21 +4,12 @@
 
 namespace quorx {
 
-TRandom& SharedRandom() {
-    static TRandom generator;
-    return generator;
-}
-
-void Randomize() {
+void TRandom::Randomize() {
     // Nanoseconds of the wall clock: two resets a moment apart still get
     // different sequences.
     const auto now = std::chrono::system_clock::now().time_since_epoch();
-    RandSeed(static_cast<std::uint64_t>(
+    Seed(static_cast<std::uint64_t>(
         std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
-}
-
-void RandSeed(std::uint64_t seed) {
-    SharedRandom().Seed(seed);
 }
 
 }  // namespace quorx

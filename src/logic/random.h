@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "logic/assert.h"
+
 namespace quorx {
 
 // The program's pseudo-random source: wyrand by Wang Yi (public domain,
@@ -10,6 +12,10 @@ namespace quorx {
 // Its state is a plain counter advanced by a fixed odd constant, so any
 // position of the stream can be reached in O(1), which is what lets the
 // series loop produce values in batches and hand back the ones it did not use.
+//
+// The window owns the one generator that random tips and draws share and
+// passes it by reference; every test, benchmark and fuzz target builds its
+// own.
 //
 // Bounded values are taken from the 32-bit halves of each output, high half
 // first, by Lemire's multiply-and-reject: exactly uniform, no modulo bias.
@@ -25,6 +31,9 @@ public:
         state_ = seed;
         hasPendingHalf_ = false;
     }
+
+    // Effect: reseeds from the current time of day.
+    void Randomize();
 
     // Effect: advances the stream by one 64-bit output.
     constexpr std::uint64_t Next64() {
@@ -47,6 +56,7 @@ public:
 
     // Precondition: n >= 1. A uniform integer 0 to n - 1.
     constexpr std::uint32_t Below(std::uint32_t n) {
+        QUORX_ASSERT(n >= 1);
         std::uint64_t m = std::uint64_t{NextHalf()} * n;
         if (static_cast<std::uint32_t>(m) < n) {
             const std::uint32_t threshold = RejectThreshold(n);
@@ -78,6 +88,23 @@ public:
         hasPendingHalf_ = false;
     }
 
+    // Effect: jumps over `halves` 32-bit halves, as that many NextHalf()
+    // calls would: the pending half first, then whole outputs, then the
+    // high half of one more if the count is odd.
+    constexpr void SkipHalves(std::uint64_t halves) {
+        if (halves == 0) {
+            return;
+        }
+        if (hasPendingHalf_) {
+            hasPendingHalf_ = false;
+            --halves;
+        }
+        SkipOutputs(halves / 2);
+        if (halves % 2 != 0) {
+            NextHalf();
+        }
+    }
+
     // Two generators are equal when they will give the same values.
     friend constexpr bool operator==(const TRandom& a, const TRandom& b) {
         return a.state_ == b.state_ && a.hasPendingHalf_ == b.hasPendingHalf_ &&
@@ -89,19 +116,5 @@ private:
     std::uint32_t pendingHalf_ = 0;
     bool hasPendingHalf_ = false;
 };
-
-// The one generator shared by random tips and draws.
-TRandom& SharedRandom();
-
-// Precondition: n >= 1. A uniform integer 0 to n - 1 from the shared generator.
-inline int Random(int n) {
-    return static_cast<int>(SharedRandom().Below(static_cast<std::uint32_t>(n)));
-}
-
-// Effect: reseeds the shared generator from the current time of day.
-void Randomize();
-
-// Effect: reseeds the shared generator with a fixed seed, so that a run repeats exactly.
-void RandSeed(std::uint64_t seed);
 
 }  // namespace quorx

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "logic/draw.h"
-#include "logic/series.h"
+#include "logic/evaluation.h"
+#include "logic/run_result.h"
 #include "logic/short_text.h"
 
 namespace quorx {

@@ -8,9 +8,11 @@
 #include <optional>
 #include <utility>
 
-#include "logic/draw.h"
-#include "logic/draw_stream.h"
+#include "logic/assert.h"
+#include "logic/engine/draw_stream.h"
+#include "logic/evaluation.h"
 #include "logic/random.h"
+#include "logic/run_result.h"
 #include "logic/tip.h"
 
 namespace quorx {
@@ -19,18 +21,8 @@ inline constexpr int kStopTargetItems = 7;
 inline constexpr std::int32_t kMaxDrawCount = 2147483646;
 inline constexpr std::uint32_t kTargetDrawLimit = 999999999;
 
-// Ten counters indexed by THitClass.
-using THitCounters = std::array<std::uint32_t, kHitClasses>;
-
 // The hit class (3 to 9) at which a series stops, if any.
 using TStopTarget = std::optional<THitClass>;
-
-struct TRunResult {
-    std::uint32_t drawsPerformed = 0;
-    THitCounters counters{};
-    TDraw lastDraw;
-    TEvaluation lastEvaluation;
-};
 
 // Item i of the check list stands for class i + 3; the checked item with
 // the highest index wins.
@@ -62,12 +54,14 @@ inline int ProgressPosition(double sum) {
 }
 
 // Precondition: tip is complete.
-// Effect: advances the shared generator by every value the draws used.
+// Effect: advances random by every value the draws used.
 // The series loop itself, with the limit and the progress step settled;
-// limit 0 makes no draw.
+// limit 0 makes no draw. The draws are DrawNumbers and EvaluateDraw, draw
+// by draw; the stream only makes them faster.
 template <class OnProgress>
-TRunResult RunLimitedDraws(const TTip& tip, std::uint32_t limit, double step, TStopTarget target,
-                           OnProgress&& onProgress) {
+TRunResult RunLimitedDraws(TRandom& random, const TTip& tip, std::uint32_t limit, double step,
+                           TStopTarget target, OnProgress&& onProgress) {
+    QUORX_ASSERT(TipCount(tip) == kTipSlots);
     const std::uint64_t tipBits = TipMarks(tip).Bits();
 
     // The code of the target class, or one no draw can have.
@@ -87,7 +81,7 @@ TRunResult RunLimitedDraws(const TTip& tip, std::uint32_t limit, double step, TS
         return result;
     }
 
-    TDrawStream stream(SharedRandom(), tipBits);
+    engine::TDrawStream stream(random, tipBits);
     double sum = step;
     onProgress(ProgressPosition(sum));
     stream.Draw([&](int code) {
@@ -114,19 +108,21 @@ TRunResult RunLimitedDraws(const TTip& tip, std::uint32_t limit, double step, TS
 }
 
 // Precondition: tip is complete, 1 <= n <= 2147483646.
-// Effect: advances the shared generator by every value the draws used.
+// Effect: advances random by every value the draws used.
 // The draws of one Start: n of them or, with a target, until the target
 // class first occurs. Before each draw onProgress(int) receives the rounded
 // running sum of the step 100 / n.
 template <class OnProgress>
-TRunResult RunDraws(const TTip& tip, std::int32_t n, TStopTarget target, OnProgress&& onProgress) {
-    return RunLimitedDraws(tip, DrawLimit(n, target), ProgressStep(n), target,
+TRunResult RunDraws(TRandom& random, const TTip& tip, std::int32_t n, TStopTarget target,
+                    OnProgress&& onProgress) {
+    QUORX_ASSERT(n >= 1 && n <= kMaxDrawCount);
+    return RunLimitedDraws(random, tip, DrawLimit(n, target), ProgressStep(n), target,
                            std::forward<OnProgress>(onProgress));
 }
 
 // RunDraws for callers that show no progress.
-inline TRunResult RunDraws(const TTip& tip, std::int32_t n, TStopTarget target) {
-    return RunDraws(tip, n, target, [](int) {});
+inline TRunResult RunDraws(TRandom& random, const TTip& tip, std::int32_t n, TStopTarget target) {
+    return RunDraws(random, tip, n, target, [](int) {});
 }
 
 }  // namespace quorx

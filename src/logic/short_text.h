@@ -23,10 +23,6 @@ public:
         }
     }
 
-    friend constexpr bool operator==(const TShortText& a, std::string_view b) {
-        return a.View() == b;
-    }
-
 private:
     std::array<char, kCapacity> chars_{};
     std::size_t size_ = 0;

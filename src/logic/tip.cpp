@@ -1,5 +1,6 @@
 #include "logic/tip.h"
 
+#include "logic/assert.h"
 #include "logic/random.h"
 
 namespace quorx {
@@ -9,6 +10,7 @@ namespace {
 // Writes the marked numbers, ascending, into the slots from slot 0 on.
 // Slots past the last one written keep what `into` held.
 TTip WriteAscending(TNumberMarks marks, TTip into) {
+    QUORX_ASSERT(marks.Count() <= kTipSlots);
     std::size_t slot = 0;
     marks.ForEachAscending([&](int n) { into[slot++] = static_cast<std::uint8_t>(n); });
     return into;
@@ -27,6 +29,7 @@ TNumberMarks TipMarks(const TTip& tip) {
 }
 
 TTip AddToTip(const TTip& tip, int n) {
+    QUORX_ASSERT(n >= 1 && n <= kHighestNumber);
     TNumberMarks marks = TipMarks(tip);
     if (TipCount(tip) < kTipSlots) {
         marks.Mark(n);
@@ -35,6 +38,7 @@ TTip AddToTip(const TTip& tip, int n) {
 }
 
 TRemoval RemoveFromTip(const TTip& tip, int slot) {
+    QUORX_ASSERT(slot >= 0 && slot < kTipSlots);
     const std::uint8_t picked = tip[static_cast<std::size_t>(slot)];
     if (picked == kEmptySlot) {
         return {tip, false};
@@ -44,10 +48,10 @@ TRemoval RemoveFromTip(const TTip& tip, int slot) {
     return {WriteAscending(marks, TTip{}), true};
 }
 
-TTip RandomTip() {
+TTip RandomTip(TRandom& random) {
     TNumberMarks marks;
     while (marks.Count() < kTipSlots) {
-        marks.Mark(Random(kHighestNumber) + 1);
+        marks.Mark(static_cast<int>(random.Below(kHighestNumber)) + 1);
     }
     return WriteAscending(marks, TTip{});
 }

@@ -7,6 +7,8 @@
 
 namespace quorx {
 
+class TRandom;
+
 inline constexpr int kTipSlots = 6;
 
 // The player's tip: six slots, each empty (0) or holding a number 1 to 49.
@@ -27,8 +29,9 @@ TTip AddToTip(const TTip& tip, int n);
 // an empty slot leaves the tip unchanged.
 TRemoval RemoveFromTip(const TTip& tip, int slot);
 
-// Effect: advances the shared generator. Six different random numbers, ascending.
-TTip RandomTip();
+// Effect: advances random by every value used. Six different random
+// numbers, ascending.
+TTip RandomTip(TRandom& random);
 
 // The number of filled slots; the tip is complete at six.
 int TipCount(const TTip& tip);

@@ -1,4 +1,4 @@
-#include "logic/draw_kernels.h"
+#include "logic/engine/draw_kernels.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "logic/draw.h"
+#include "logic/evaluation.h"
 #include "logic/random.h"
 
-namespace quorx {
+namespace quorx::engine {
 namespace {
 
 using Kernels = const TDrawKernels*;
@@ -164,11 +164,20 @@ TEST_P(MarkDrawsAgreement, ToEntriesReportsARejectedHalf) {
 INSTANTIATE_TEST_SUITE_P(Kernels, MarkDrawsAgreement, ::testing::ValuesIn(AvailableDrawKernels()),
                          KernelName);
 
-TEST(DrawKernels, BestIsTheLastAvailable) {
+// The series loop takes the last, fastest vector kernels, and none where
+// only the portable ones exist: the exact loop alone beats them.
+TEST(DrawKernels, BestIsTheLastAvailableVectorKernel) {
     ASSERT_FALSE(AvailableDrawKernels().empty());
     EXPECT_EQ(AvailableDrawKernels().front(), &PortableDrawKernels());
-    EXPECT_EQ(AvailableDrawKernels().back(), &BestDrawKernels());
+    if (AvailableDrawKernels().size() > 1) {
+        EXPECT_EQ(AvailableDrawKernels().back(), BestDrawKernels());
+    } else {
+        EXPECT_EQ(BestDrawKernels(), nullptr);
+    }
+#if defined(__x86_64__)
+    EXPECT_NE(BestDrawKernels(), nullptr);
+#endif
 }
 
 }  // namespace
-}  // namespace quorx
+}  // namespace quorx::engine

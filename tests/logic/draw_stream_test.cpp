@@ -1,20 +1,23 @@
-#include "logic/draw_stream.h"
+#include "logic/engine/draw_stream.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "logic/draw.h"
+#include "logic/evaluation.h"
 #include "logic/random.h"
 #include "logic/tip.h"
 
-namespace quorx {
+namespace quorx::engine {
 namespace {
 
 constexpr TTip kTip = {3, 11, 19, 27, 35, 43};
 
-// With every kernel the stream must be DrawNumbers itself: the same draws
+// With every kernel, and with none (the exact loop alone, as off x86), the
+// stream must be DrawNumbers itself: the same draws
 // with the same codes, across batches (2048 or 2049 halves, some 274 draws
 // each), and from seeds 3957097 and 11672693, whose first output holds a
 // half the reduction rejects (high and low half), so that the whole first
@@ -30,16 +33,11 @@ TEST_P(DrawStreamMatchesDrawNumbers, DrawForDraw) {
     if (oddStart) {
         model.Below(49);
     }
-    const auto modelDraw = [&] {
-        SharedRandom() = model;
-        const TDraw draw = DrawNumbers();
-        model = SharedRandom();
-        return draw;
-    };
+    const auto modelDraw = [&] { return DrawNumbers(model); };
 
     TRandom shared = model;
     for (const int draws : {1, 273, 600, 2}) {
-        TDrawStream stream(shared, tipMarks.Bits(), *kernels);
+        TDrawStream stream(shared, tipMarks.Bits(), kernels);
         // Whole draws one at a time, then a run that only reports codes.
         for (int i = 0; i < 20; ++i) {
             ASSERT_EQ(stream.Next(), modelDraw()) << "draw " << i;
@@ -60,19 +58,28 @@ TEST_P(DrawStreamMatchesDrawNumbers, DrawForDraw) {
     }
 }
 
+// Every kernel the processor has, and none.
+std::vector<const TDrawKernels*> StreamKernels() {
+    std::vector<const TDrawKernels*> kernels(AvailableDrawKernels().begin(),
+                                             AvailableDrawKernels().end());
+    kernels.push_back(nullptr);
+    return kernels;
+}
+
 std::string CaseName(
     const ::testing::TestParamInfo<std::tuple<const TDrawKernels*, std::uint64_t, bool>>& param) {
-    std::string name = std::get<0>(param.param)->name;
+    const TDrawKernels* const kernels = std::get<0>(param.param);
+    std::string name = kernels != nullptr ? kernels->name : "exact";
     std::erase(name, '.');
     return name + "_" + std::to_string(std::get<1>(param.param)) +
            (std::get<2>(param.param) ? "_Odd" : "_Even");
 }
 
 INSTANTIATE_TEST_SUITE_P(Kernels, DrawStreamMatchesDrawNumbers,
-                         ::testing::Combine(::testing::ValuesIn(AvailableDrawKernels()),
+                         ::testing::Combine(::testing::ValuesIn(StreamKernels()),
                                             ::testing::Values(4242U, 3957097U, 11672693U),
                                             ::testing::Bool()),
                          CaseName);
 
 }  // namespace
-}  // namespace quorx
+}  // namespace quorx::engine

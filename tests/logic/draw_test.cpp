@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "case_name.h"
+#include "logic/evaluation.h"
 #include "logic/random.h"
 
 namespace quorx {
@@ -61,14 +62,14 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 TEST(DrawNumbers, SixNumbersAndADifferentSupplementary) {
-    RandSeed(5);
+    TRandom random(5);
     for (int i = 0; i < 20000; ++i) {
-        const TDraw d = DrawNumbers();
+        const TDraw d = DrawNumbers(random);
         ASSERT_EQ(d.numbers.Count(), 6);
         ASSERT_GE(d.supplementary, 1);
         ASSERT_LE(d.supplementary, 49);
         ASSERT_FALSE(d.numbers.IsMarked(d.supplementary));
-        ASSERT_FALSE(d.numbers.IsMarked(0));
+        ASSERT_EQ(d.numbers.Bits() & 1U, 0U);
         ASSERT_EQ(d.numbers.Bits() >> 50, 0U);
     }
 }
@@ -76,9 +77,9 @@ TEST(DrawNumbers, SixNumbersAndADifferentSupplementary) {
 // The first six different values are the numbers, the next different one
 // the supplementary number: replayed on a copy of the generator.
 TEST(DrawNumbers, TakesTheFirstSevenDifferentValues) {
-    RandSeed(17);
+    TRandom random(17);
     for (int i = 0; i < 1000; ++i) {
-        TRandom replay = SharedRandom();
+        TRandom replay = random;
         std::vector<int> distinct;
         while (distinct.size() < 7) {
             const int n = static_cast<int>(replay.Below(49)) + 1;
@@ -86,12 +87,12 @@ TEST(DrawNumbers, TakesTheFirstSevenDifferentValues) {
                 distinct.push_back(n);
             }
         }
-        const TDraw d = DrawNumbers();
+        const TDraw d = DrawNumbers(random);
         for (int k = 0; k < 6; ++k) {
             EXPECT_TRUE(d.numbers.IsMarked(distinct[static_cast<std::size_t>(k)]));
         }
         EXPECT_EQ(d.supplementary, distinct[6]);
-        ASSERT_EQ(SharedRandom(), replay);
+        ASSERT_EQ(random, replay);
     }
 }
 

@@ -14,11 +14,11 @@ namespace {
 constexpr TTip kTip = {3, 11, 19, 27, 35, 43};
 
 TEST(LongRun, TheLargestDrawCountRunsToTheEnd) {
-    RandSeed(2147483646);
+    TRandom random(2147483646);
     int last = -1;
     int highest = INT_MIN;
     bool descended = false;
-    const TRunResult r = RunDraws(kTip, kMaxDrawCount, std::nullopt, [&](int position) {
+    const TRunResult r = RunDraws(random, kTip, kMaxDrawCount, std::nullopt, [&](int position) {
         descended |= position < last;
         highest = std::max(highest, position);
         last = position;
@@ -46,11 +46,11 @@ TEST(LongRun, TheLargestDrawCountRunsToTheEnd) {
 // leaves the int range after 21,474,837 draws; this seed's first six comes
 // after 34,554,258 draws.
 TEST(LongRun, TargetRunPastTheIntRangeKeepsPositionsDefined) {
-    RandSeed(4);
+    TRandom random(4);
     std::uint64_t calls = 0;
     int last = 0;
     bool descended = false;
-    const TRunResult r = RunDraws(kTip, 1, THitClass{6}, [&](int position) {
+    const TRunResult r = RunDraws(random, kTip, 1, THitClass{6}, [&](int position) {
         descended |= position < last;
         last = position;
         ++calls;

@@ -61,14 +61,37 @@ TEST(Random, RejectThresholdIsTwoToThe32ModN) {
 }
 
 TEST(Random, RandomizeReseedsFromTheClock) {
-    RandSeed(0);
-    const std::uint64_t fixed = SharedRandom().State();
-    Randomize();
-    const std::uint64_t first = SharedRandom().State();
-    Randomize();
+    TRandom random(0);
+    random.NextHalf();
+    const std::uint64_t fixed = random.State();
+    random.Randomize();
+    const std::uint64_t first = random.State();
+    random.Randomize();
     EXPECT_NE(first, fixed);
-    EXPECT_NE(SharedRandom().State(), first);
-    EXPECT_FALSE(SharedRandom().HasPendingHalf());
+    EXPECT_NE(random.State(), first);
+    EXPECT_FALSE(random.HasPendingHalf());
+}
+
+// Skipping halves is how the series loop hands back the values it made
+// ahead: it must land where as many NextHalf() calls land, from a pending
+// half or from a whole output, for even and odd counts.
+TEST(Random, SkippingHalvesEqualsTakingThem) {
+    for (const bool pending : {false, true}) {
+        for (const std::uint64_t halves :
+             {0ULL, 1ULL, 2ULL, 3ULL, 4ULL, 2047ULL, 2048ULL, 2049ULL}) {
+            TRandom taken(31);
+            if (pending) {
+                taken.NextHalf();
+            }
+            TRandom skipped = taken;
+            for (std::uint64_t i = 0; i < halves; ++i) {
+                taken.NextHalf();
+            }
+            skipped.SkipHalves(halves);
+            EXPECT_EQ(skipped, taken) << halves << (pending ? " from a pending half" : "");
+            EXPECT_EQ(skipped.NextHalf(), taken.NextHalf()) << halves;
+        }
+    }
 }
 
 }  // namespace

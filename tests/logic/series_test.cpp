@@ -17,10 +17,10 @@ constexpr TTip kTip = {3, 11, 19, 27, 35, 43};
 
 // What a series must give, computed the slow way: DrawNumbers and
 // EvaluateDraw, draw by draw.
-TRunResult ModelRun(const TTip& tip, std::uint32_t limit, TStopTarget target) {
+TRunResult ModelRun(TRandom& random, const TTip& tip, std::uint32_t limit, TStopTarget target) {
     TRunResult result;
     while (result.drawsPerformed < limit) {
-        result.lastDraw = DrawNumbers();
+        result.lastDraw = DrawNumbers(random);
         result.lastEvaluation = EvaluateDraw(TipMarks(tip), result.lastDraw);
         if (result.lastEvaluation.hitClass) {
             ++result.counters[*result.lastEvaluation.hitClass];
@@ -88,17 +88,15 @@ class RunDrawsMatchesModel
 
 TEST_P(RunDrawsMatchesModel, DrawForDraw) {
     const auto [seed, n, oddStart] = GetParam();
-    RandSeed(seed);
+    TRandom random(seed);
     if (oddStart) {
-        Random(49);
+        random.Below(49);
     }
-    const TRandom start = SharedRandom();
-    const TRunResult fast = RunDraws(kTip, n, std::nullopt);
-    const TRandom afterFast = SharedRandom();
+    TRandom model = random;
+    const TRunResult fast = RunDraws(random, kTip, n, std::nullopt);
 
-    SharedRandom() = start;
-    ExpectSameRun(fast, ModelRun(kTip, static_cast<std::uint32_t>(n), std::nullopt));
-    EXPECT_EQ(afterFast, SharedRandom());
+    ExpectSameRun(fast, ModelRun(model, kTip, static_cast<std::uint32_t>(n), std::nullopt));
+    EXPECT_EQ(random, model);
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, RunDrawsMatchesModel,
@@ -107,59 +105,59 @@ INSTANTIATE_TEST_SUITE_P(Counts, RunDrawsMatchesModel,
                                             ::testing::Bool()));
 
 TEST(Series, ConsecutiveRunsContinueOneSequence) {
-    RandSeed(77);
-    const TRunResult first = RunDraws(kTip, 300, std::nullopt);
-    const TRunResult second = RunDraws(kTip, 1, std::nullopt);
-    RandSeed(77);
-    ExpectSameRun(first, ModelRun(kTip, 300, std::nullopt));
-    ExpectSameRun(second, ModelRun(kTip, 1, std::nullopt));
+    TRandom random(77);
+    const TRunResult first = RunDraws(random, kTip, 300, std::nullopt);
+    const TRunResult second = RunDraws(random, kTip, 1, std::nullopt);
+    TRandom model(77);
+    ExpectSameRun(first, ModelRun(model, kTip, 300, std::nullopt));
+    ExpectSameRun(second, ModelRun(model, kTip, 1, std::nullopt));
 }
 
 class RunDrawsWithTarget : public ::testing::TestWithParam<THitClass> {};
 
 TEST_P(RunDrawsWithTarget, StopsAtTheFirstDrawOfTheTargetClass) {
     const THitClass target = GetParam();
-    RandSeed(target * 1000U + 1);
-    const TRandom start = SharedRandom();
+    TRandom random(target * 1000U + 1);
+    TRandom model = random;
     // The draw count plays no part with a target.
-    const TRunResult fast = RunDraws(kTip, 5, target);
+    const TRunResult fast = RunDraws(random, kTip, 5, target);
     ASSERT_TRUE(fast.lastEvaluation.hitClass);
     EXPECT_EQ(*fast.lastEvaluation.hitClass, target);
     EXPECT_EQ(fast.counters[target], 1U);
-    SharedRandom() = start;
-    ExpectSameRun(fast, ModelRun(kTip, kTargetDrawLimit, target));
+    ExpectSameRun(fast, ModelRun(model, kTip, kTargetDrawLimit, target));
 }
 
 INSTANTIATE_TEST_SUITE_P(Classes, RunDrawsWithTarget, ::testing::Values(3, 4, 7, 8));
 
 TEST(Series, TargetNotReachedEndsAtTheLimitWithZeroCount) {
-    RandSeed(3);
-    const TRunResult r = RunLimitedDraws(kTip, 2000, ProgressStep(1), THitClass{6}, [](int) {});
+    TRandom random(3);
+    const TRunResult r =
+        RunLimitedDraws(random, kTip, 2000, ProgressStep(1), THitClass{6}, [](int) {});
     EXPECT_EQ(r.drawsPerformed, 2000U);
     EXPECT_EQ(r.counters[6], 0U);
 }
 
 TEST(Series, ZeroLimitMakesNoDrawAndUsesNoValue) {
-    RandSeed(5);
-    const TRandom start = SharedRandom();
+    TRandom random(5);
+    const TRandom start = random;
     int progressCalls = 0;
-    const TRunResult r =
-        RunLimitedDraws(kTip, 0, ProgressStep(1), std::nullopt, [&](int) { ++progressCalls; });
+    const TRunResult r = RunLimitedDraws(random, kTip, 0, ProgressStep(1), std::nullopt,
+                                         [&](int) { ++progressCalls; });
     EXPECT_EQ(r.drawsPerformed, 0U);
     EXPECT_EQ(r.counters, THitCounters{});
     EXPECT_EQ(progressCalls, 0);
-    EXPECT_EQ(SharedRandom(), start);
+    EXPECT_EQ(random, start);
 }
 
 TEST(Series, TargetInTheFirstDrawEndsAfterOneDraw) {
     // A tip made of the first draw's numbers makes that draw a six.
-    RandSeed(11);
-    const TDraw first = DrawNumbers();
+    TRandom random(11);
+    const TDraw first = DrawNumbers(random);
     TTip tip{};
     std::size_t slot = 0;
     first.numbers.ForEachAscending([&](int n) { tip[slot++] = static_cast<std::uint8_t>(n); });
-    RandSeed(11);
-    const TRunResult r = RunDraws(tip, 1000, THitClass{6});
+    random.Seed(11);
+    const TRunResult r = RunDraws(random, tip, 1000, THitClass{6});
     EXPECT_EQ(r.drawsPerformed, 1U);
     EXPECT_EQ(r.counters[6], 1U);
     EXPECT_EQ(r.lastEvaluation.hits, 6);
@@ -172,8 +170,8 @@ class ProgressReaches100 : public ::testing::TestWithParam<std::int32_t> {};
 TEST_P(ProgressReaches100, AtTheLastDraw) {
     const std::int32_t n = GetParam();
     std::vector<int> positions;
-    RandSeed(1);
-    RunDraws(kTip, n, std::nullopt, [&](int p) { positions.push_back(p); });
+    TRandom random(1);
+    RunDraws(random, kTip, n, std::nullopt, [&](int p) { positions.push_back(p); });
     ASSERT_EQ(positions.size(), static_cast<std::size_t>(n));
     EXPECT_EQ(positions.back(), 100);
     EXPECT_TRUE(std::is_sorted(positions.begin(), positions.end()));
@@ -186,8 +184,9 @@ INSTANTIATE_TEST_SUITE_P(Counts, ProgressReaches100,
 
 TEST(Progress, WithATargetThePositionsPass100) {
     std::vector<int> positions;
-    RandSeed(2);
-    RunLimitedDraws(kTip, 5, ProgressStep(2), THitClass{6}, [&](int p) { positions.push_back(p); });
+    TRandom random(2);
+    RunLimitedDraws(random, kTip, 5, ProgressStep(2), THitClass{6},
+                    [&](int p) { positions.push_back(p); });
     EXPECT_EQ(positions, (std::vector<int>{50, 100, 150, 200, 250}));
 }
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "logic/draw_stream.h"
+#include "logic/engine/draw_stream.h"
 #include "logic/random.h"
 #include "logic/series.h"
 
@@ -36,8 +36,8 @@ std::array<double, kHitClasses> ClassProbabilities() {
 
 TEST(Statistics, ClassFrequenciesMatchTheExactProbabilities) {
     constexpr std::int32_t kDraws = 6'000'000;
-    RandSeed(20261215);
-    const TRunResult r = RunDraws({2, 13, 24, 31, 38, 49}, kDraws, std::nullopt);
+    TRandom random(20261215);
+    const TRunResult r = RunDraws(random, {2, 13, 24, 31, 38, 49}, kDraws, std::nullopt);
     ASSERT_EQ(r.drawsPerformed, static_cast<std::uint32_t>(kDraws));
 
     const auto p = ClassProbabilities();
@@ -70,10 +70,10 @@ double ChiSquare(const std::array<double, 50>& counts, double total) {
 
 TEST(Statistics, DrawnAndSupplementaryNumbersAreUniform) {
     constexpr int kDraws = 3'000'000;
-    RandSeed(99);
+    TRandom random(99);
     std::array<double, 50> drawn{};
     std::array<double, 50> supplementary{};
-    TDrawStream stream(SharedRandom(), 0);
+    engine::TDrawStream stream(random, 0);
     for (int i = 0; i < kDraws; ++i) {
         const TDraw d = stream.Next();
         d.numbers.ForEachAscending([&](int n) { ++drawn[static_cast<std::size_t>(n)]; });

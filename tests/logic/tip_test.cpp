@@ -115,10 +115,10 @@ TEST(TipRules, AnySequenceOfEditsKeepsTheInvariant) {
 }
 
 TEST(TipRules, RandomTipIsCompleteWhateverTheTipHeld) {
-    RandSeed(1);
+    TRandom random(1);
     std::array<int, 50> seen{};
     for (int i = 0; i < 2000; ++i) {
-        const TTip tip = RandomTip();
+        const TTip tip = RandomTip(random);
         ASSERT_EQ(TipCount(tip), 6);
         ASSERT_TRUE(IsWellFormed(tip));
         for (const auto n : tip) {
@@ -130,10 +130,10 @@ TEST(TipRules, RandomTipIsCompleteWhateverTheTipHeld) {
 }
 
 TEST(TipRules, RandomTipRepeatsForTheSameSeed) {
-    RandSeed(99);
-    const TTip first = RandomTip();
-    RandSeed(99);
-    EXPECT_EQ(RandomTip(), first);
+    TRandom random(99);
+    const TTip first = RandomTip(random);
+    random.Seed(99);
+    EXPECT_EQ(RandomTip(random), first);
 }
 
 }  // namespace

@@ -95,14 +95,13 @@ int PixelsOf(const QImage& image, const QRect& area, const QColor& colour) {
     return count;
 }
 
-// The next single draw, told from a copy of the shared generator.
+// The next single draw, told from a copy of the window's generator.
 struct Draw {
     std::vector<int> numbers;
     int supplementary = 0;
 };
 
-Draw NextDraw() {
-    quorx::TRandom random = quorx::SharedRandom();
+Draw NextDraw(quorx::TRandom random) {
     Draw draw;
     std::array<bool, 50> drawn{};
     while (draw.supplementary == 0) {
@@ -226,7 +225,7 @@ private slots:
         QFETCH(quint64, seed);
         WindowDriver driver;
         Tform1& form = driver.form();
-        quorx::RandSeed(seed);
+        form.random().Seed(seed);
         driver.click(form.b_zufall);
         const std::set<int> tip = NumbersIn(form.sg_tipp);
         QCOMPARE(tip.size(), std::size_t{6});
@@ -253,11 +252,11 @@ private slots:
         QFETCH(bool, supplementary);
         WindowDriver driver;
         Tform1& form = driver.form();
-        quorx::RandSeed(seed);
+        form.random().Seed(seed);
         if (hits < 0) {
             driver.click(form.b_zufall);
         } else {
-            ClickTipAgainst(driver, NextDraw(), hits, supplementary);
+            ClickTipAgainst(driver, NextDraw(form.random()), hits, supplementary);
         }
         driver.start(QStringLiteral("1"));
         QCOMPARE(NumbersIn(form.sg_ziehung).size(), std::size_t{6});
@@ -293,8 +292,8 @@ private slots:
         QFETCH(QColor, lastEdited);
         WindowDriver driver;
         Tform1& form = driver.form();
-        quorx::RandSeed(99);
-        const Draw draw = NextDraw();
+        form.random().Seed(99);
+        const Draw draw = NextDraw(form.random());
         ClickTipAgainst(driver, draw, 2, false);
         driver.start(QStringLiteral("1"));
         QVERIFY(MismatchedCells(driver).isEmpty());
@@ -355,7 +354,7 @@ private slots:
     void afterASeriesOnlyTheTipIsGray() {
         WindowDriver driver;
         Tform1& form = driver.form();
-        quorx::RandSeed(8);
+        form.random().Seed(8);
         driver.click(form.b_zufall);
         driver.start(QStringLiteral("1"));
         QCOMPARE(CountColour(driver, {kRed, kYellow, kLime, kPurple}), 7);

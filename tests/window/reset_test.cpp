@@ -91,10 +91,10 @@ private slots:
 
     void neuReseedsTheGenerator() {
         WindowDriver driver;
-        quorx::RandSeed(12345);
-        const quorx::TRandom seeded = quorx::SharedRandom();
+        driver.form().random().Seed(12345);
+        const quorx::TRandom seeded = driver.form().random();
         driver.click(driver.form().b_neu);
-        QVERIFY(!(quorx::SharedRandom() == seeded));
+        QVERIFY(!(driver.form().random() == seeded));
     }
 
     // The field's value at Start: what it reads, and what focus loss makes of it.

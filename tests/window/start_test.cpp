@@ -29,11 +29,11 @@ struct Draw {
     int supplementary = 0;
 };
 
-// The draws as the shared generator will make them, told from a copy of it:
+// The draws as the window's generator will make them, told from a copy of it:
 // the first six different numbers, then the next one different from them.
 class Forecast {
 public:
-    Forecast() : random_(quorx::SharedRandom()) {}
+    explicit Forecast(const quorx::TRandom& random) : random_(random) {}
 
     Draw next() {
         Draw draw;
@@ -231,12 +231,12 @@ private slots:
         QFETCH(QString, label);
         WindowDriver driver;
         Tform1& form = driver.form();
-        quorx::RandSeed(seed);
+        form.random().Seed(seed);
         std::optional<Draw> foreseen;
         if (hits < 0) {
             driver.click(form.b_zufall);
         } else {
-            foreseen = Forecast().next();
+            foreseen = Forecast(form.random()).next();
             for (const int n : TipAgainst(*foreseen, hits, supplementary)) {
                 driver.clickNumber(n);
             }
@@ -278,9 +278,9 @@ private slots:
     void consecutiveDrawsContinueTheSequence() {
         WindowDriver driver;
         Tform1& form = driver.form();
-        quorx::RandSeed(77);
+        form.random().Seed(77);
         driver.click(form.b_zufall);
-        Forecast forecast;
+        Forecast forecast(form.random());
         for (int i = 0; i < 3; ++i) {
             const Draw draw = forecast.next();
             driver.start(QStringLiteral("1"));
@@ -307,13 +307,13 @@ private slots:
         QFETCH(bool, afterSingleDraw);
         WindowDriver driver;
         Tform1& form = driver.form();
-        quorx::RandSeed(seed);
+        form.random().Seed(seed);
         driver.click(form.b_zufall);
         if (afterSingleDraw) {
             driver.start(QStringLiteral("1"));
             QVERIFY(!form.e_zusatz->text().isEmpty());
         }
-        Forecast forecast;
+        Forecast forecast(form.random());
         const Outcome outcome =
             Expected(forecast, ShownTip(form), static_cast<std::uint32_t>(count));
         driver.start(QString::number(count));
@@ -356,8 +356,8 @@ private slots:
         // leaves the generator seeded with the first seed where that works.
         std::optional<std::vector<int>> tip;
         for (quint64 seed = 1; !tip && seed < 200; ++seed) {
-            quorx::RandSeed(seed);
-            Forecast forecast;
+            form.random().Seed(seed);
+            Forecast forecast(form.random());
             const std::array<Draw, 3> draws = {forecast.next(), forecast.next(), forecast.next()};
             const auto elsewhere = [&](int n, int own) {
                 for (int d = 0; d < 3; ++d) {
@@ -429,9 +429,9 @@ private slots:
         Tform1& form = driver.form();
         CheckTargets(form.clb, items);
         QVERIFY(!form.se_oft->isEnabled());
-        quorx::RandSeed(seed);
+        form.random().Seed(seed);
         driver.click(form.b_zufall);
-        Forecast forecast;
+        Forecast forecast(form.random());
         const Outcome outcome = Expected(forecast, ShownTip(form), 999999999, row);
 
         QList<RunView> paints;
@@ -460,7 +460,7 @@ private slots:
     void runShowsProgressAndLoading() {
         WindowDriver driver;
         Tform1& form = driver.form();
-        quorx::RandSeed(31);
+        form.random().Seed(31);
         driver.click(form.b_zufall);
         QList<RunView> paints;
         PaintWatcher watcher(form.l_loading, [&] { paints << ViewOf(form); });
@@ -495,7 +495,7 @@ private slots:
         for (const QPoint& corner : {loading.topLeft(), loading.center(), loading.bottomRight()}) {
             QCOMPARE(form.childAt(corner), form.sg_matrix);
         }
-        quorx::RandSeed(3);
+        form.random().Seed(3);
         driver.click(form.b_zufall);
         driver.start(QStringLiteral("10"));
         QVERIFY(form.sg_matrix->isVisible());
@@ -505,11 +505,11 @@ private slots:
     void seriesThenSingleDrawCompacts() {
         WindowDriver driver;
         Tform1& form = driver.form();
-        quorx::RandSeed(44);
+        form.random().Seed(44);
         driver.click(form.b_zufall);
         driver.start(QStringLiteral("500"));
         QCOMPARE(form.outerHeight(), 445);
-        const Draw draw = Forecast().next();
+        const Draw draw = Forecast(form.random()).next();
         driver.start(QStringLiteral("1"));
         QCOMPARE(form.outerHeight(), 222);
         QCOMPARE(form.height(), 197);
@@ -533,11 +533,11 @@ private slots:
         QFETCH(QString, shown);
         WindowDriver driver;
         Tform1& form = driver.form();
-        quorx::RandSeed(55);
+        form.random().Seed(55);
         driver.click(form.b_zufall);
         driver.start(QStringLiteral("300"));
         QCOMPARE(form.outerHeight(), 445);
-        const Draw draw = Forecast().next();
+        const Draw draw = Forecast(form.random()).next();
 
         driver.start(typed);
         QCOMPARE(form.focusWidget(), form.b_start);

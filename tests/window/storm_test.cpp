@@ -84,7 +84,7 @@ public:
             case 12:
                 driver_.click(form_.b_neu);
                 expectedHeight_ = Tform1::kCompactHeight;
-                quorx::RandSeed(random_());
+                form_.random().Seed(random_());
                 return "Neu";
             case 13:
             case 14:
@@ -176,7 +176,7 @@ private:
             QTest::keyClick(target, k, modifiers);
             if (neu) {
                 expectedHeight_ = Tform1::kCompactHeight;
-                quorx::RandSeed(random_());
+                form_.random().Seed(random_());
             }
         } else {
             QTest::keyClick(target, k, modifiers);
@@ -376,7 +376,7 @@ private slots:
                                ? qEnvironmentVariableIntValue("QUORX_STORM_EVENTS")
                                : 3000;
         WindowDriver driver;
-        quorx::RandSeed(seed);
+        driver.form().random().Seed(seed);
         Storm storm(driver, seed);
         QString history;
         for (int step = 0; step < events; ++step) {

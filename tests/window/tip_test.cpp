@@ -198,7 +198,7 @@ private slots:
         Tform1& form = driver.form();
         // An empty tip would take the matrix number; a full one has numbers to remove.
         if (!inMatrix) {
-            quorx::RandSeed(3);
+            form.random().Seed(3);
             driver.click(form.b_zufall);
         }
         form.b_close->setFocus(Qt::TabFocusReason);
@@ -291,7 +291,7 @@ private slots:
         QFETCH(QList<int>, kept);
         WindowDriver driver;
         Tform1& form = driver.form();
-        quorx::RandSeed(11);
+        form.random().Seed(11);
         driver.click(form.b_zufall);
         const QList<int> before = TipNumbers(form);
         QCOMPARE(before.size(), 6);
@@ -337,7 +337,7 @@ private slots:
         QFETCH(int, column);
         WindowDriver driver;
         Tform1& form = driver.form();
-        quorx::RandSeed(23);
+        form.random().Seed(23);
         driver.click(form.b_zufall);
         QList<int> expected = TipNumbers(form);
         expected.removeAt(column);
@@ -373,7 +373,7 @@ private slots:
         QFETCH(QList<int>, kept);
         WindowDriver driver;
         Tform1& form = driver.form();
-        quorx::RandSeed(37);
+        form.random().Seed(37);
         driver.click(form.b_zufall);
         const QList<int> before = TipNumbers(form);
         FocusWithRightButton(form.sg_tipp);
@@ -393,7 +393,7 @@ private slots:
     void wheelInTheTipRowDoesNothing() {
         WindowDriver driver;
         Tform1& form = driver.form();
-        quorx::RandSeed(41);
+        form.random().Seed(41);
         driver.click(form.b_zufall);
         const QStringList before = WindowDriver::rowTexts(form.sg_tipp);
         FocusWithRightButton(form.sg_tipp);
@@ -421,7 +421,7 @@ private slots:
         for (const int n : before) {
             driver.clickNumber(n);
         }
-        quorx::RandSeed(seed);
+        form.random().Seed(seed);
         for (int round = 0; round < 3; ++round) {
             driver.click(form.b_zufall);
             const QStringList cells = WindowDriver::rowTexts(form.sg_tipp);
@@ -441,7 +441,7 @@ private slots:
     void zufallKeepsTheShownDraw() {
         WindowDriver driver;
         Tform1& form = driver.form();
-        quorx::RandSeed(5);
+        form.random().Seed(5);
         driver.click(form.b_zufall);
         driver.start(QStringLiteral("1"));
         const QStringList draw = WindowDriver::rowTexts(form.sg_ziehung);

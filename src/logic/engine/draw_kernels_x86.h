@@ -1,11 +1,11 @@
 #pragma once
 
-#include "logic/draw_kernels.h"
+#include "logic/engine/draw_kernels.h"
 
-namespace quorx {
+namespace quorx::engine {
 
 // Precondition for each: the processor has the instruction set.
 const TDrawKernels& Sse41DrawKernels();
 const TDrawKernels& Avx2DrawKernels();
 
-}  // namespace quorx
+}  // namespace quorx::engine

@@ -2,10 +2,10 @@
 // is compiled for AVX2; nothing in it runs unless the processor has it.
 #include <immintrin.h>
 
-#include "logic/draw_kernels_simd.h"
-#include "logic/draw_kernels_x86.h"
+#include "logic/engine/draw_kernels_simd.h"
+#include "logic/engine/draw_kernels_x86.h"
 
-namespace quorx {
+namespace quorx::engine {
 namespace {
 
 struct TAvx2 {
@@ -63,4 +63,4 @@ const TDrawKernels& Avx2DrawKernels() {
     return kKernels;
 }
 
-}  // namespace quorx
+}  // namespace quorx::engine

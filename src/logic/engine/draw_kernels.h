@@ -6,7 +6,7 @@
 #include "logic/number_marks.h"
 #include "logic/random.h"
 
-namespace quorx {
+namespace quorx::engine {
 
 // 2^32 mod 49: a half whose product with 49 has a low half below this is
 // rejected by the uniform reduction.
@@ -64,14 +64,17 @@ struct TDrawKernels {
                       std::uint8_t* length, std::uint8_t* code);
 };
 
-// The plain C++ kernels, on every machine: also the reference the others
-// are tested against.
+// The plain C++ kernels, the draw rule followed entry by entry: the
+// reference the vector kernels are tested against. The series loop does not
+// use them; where there are no vector kernels the exact loop alone is
+// faster (61 against 183 ns per draw).
 const TDrawKernels& PortableDrawKernels();
 
 // All kernels this processor can run, the portable ones first.
 std::span<const TDrawKernels* const> AvailableDrawKernels();
 
-// The fastest kernels this processor can run.
-const TDrawKernels& BestDrawKernels();
+// The fastest vector kernels this processor can run, or nullptr where it
+// has none (off x86): the series loop then runs the exact loop alone.
+const TDrawKernels* BestDrawKernels();
 
-}  // namespace quorx
+}  // namespace quorx::engine

@@ -1,10 +1,10 @@
 // The kernels on SSE4.1, which every x86-64-v2 processor has.
 #include <smmintrin.h>
 
-#include "logic/draw_kernels_simd.h"
-#include "logic/draw_kernels_x86.h"
+#include "logic/engine/draw_kernels_simd.h"
+#include "logic/engine/draw_kernels_x86.h"
 
-namespace quorx {
+namespace quorx::engine {
 namespace {
 
 struct TSse41 {
@@ -53,4 +53,4 @@ const TDrawKernels& Sse41DrawKernels() {
     return kKernels;
 }
 
-}  // namespace quorx
+}  // namespace quorx::engine

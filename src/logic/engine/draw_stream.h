@@ -4,13 +4,18 @@
 #include <cstdint>
 
 #include "logic/draw.h"
-#include "logic/draw_kernels.h"
+#include "logic/engine/draw_kernels.h"
 #include "logic/random.h"
 
-namespace quorx {
+namespace quorx::engine {
 
-// The draws of a series, taken from the shared generator value for value as
+// The draws of a series, taken from a generator value for value as
 // DrawNumbers takes them, and evaluated against one tip, only faster.
+//
+// The stream holds the generator from construction to Release(): it reads
+// values ahead of the draws and only Release() puts the generator back
+// right after the last value a draw used. Nothing else may draw from the
+// generator in between.
 //
 // The generator's 32-bit halves are turned into entries in batches: entry i
 // of a batch is the number half i gives, or 0 where the uniform reduction
@@ -24,12 +29,12 @@ namespace quorx {
 // decide where the next draw starts, not a guess of the branch predictor.
 // Draws longer than nine entries (one in sixty), draws at the end of a
 // batch and every draw of a batch holding a rejected half take the exact
-// loop instead.
+// loop instead; without vector kernels (kernels == nullptr) every draw does.
 class TDrawStream {
 public:
-    TDrawStream(TRandom& shared, std::uint64_t tipBits,
-                const TDrawKernels& kernels = BestDrawKernels())
-        : shared_(shared), kernels_(kernels), tipBits_(tipBits) {}
+    TDrawStream(TRandom& random, std::uint64_t tipBits,
+                const TDrawKernels* kernels = BestDrawKernels())
+        : random_(random), kernels_(kernels), tipBits_(tipBits) {}
     TDrawStream(const TDrawStream&) = delete;
     TDrawStream& operator=(const TDrawStream&) = delete;
     ~TDrawStream() { Release(); }
@@ -70,10 +75,12 @@ public:
     }
 
     // Precondition: a draw was made.
-    // The last draw made.
+    // The last draw the last Draw() made; it reads that draw's entries in
+    // the batch, which the next Draw() may replace.
     TDraw LastDraw() const;
 
-    // Effect: puts the shared generator right after the last value used.
+    // Effect: puts the generator right after the last value used, and
+    // hands it back: the next draw starts a batch of its own.
     void Release();
 
 private:
@@ -85,10 +92,6 @@ private:
         int next;
         int code;
     };
-    struct TBits {
-        std::uint64_t drawn;
-        std::uint64_t supplementary;
-    };
 
     // Effect: one draw entry by entry from pos, refilling as it goes.
     [[gnu::noinline]] TStep DrawExactly(int pos);
@@ -99,16 +102,15 @@ private:
     const std::uint8_t* Entries() const { return entries_.data() + TDrawKernels::kLookBehind; }
     std::uint8_t* Entries() { return entries_.data() + TDrawKernels::kLookBehind; }
 
-    TRandom& shared_;
-    const TDrawKernels& kernels_;
+    TRandom& random_;
+    const TDrawKernels* const kernels_;
     const std::uint64_t tipBits_;
     TRandom batchStart_;
-    bool startsWithPendingHalf_ = false;
     int pos_ = 0;
     int count_ = 0;
-    // Where the last draw started, or kDrawnExactly with its numbers in lastExact_.
+    // Where the last draw started, or kDrawnExactly with the draw in lastExact_.
     int lastStart_ = kDrawnExactly;
-    TBits lastExact_{};
+    TDraw lastExact_;
 
     alignas(64) std::array<std::uint64_t, kOutputsPerBatch> outputs_;
     // The entries, with zeros before them for the kernels to look back at.
@@ -121,4 +123,4 @@ private:
         64) std::array<std::uint8_t, TDrawKernels::kMaxEntries + TDrawKernels::kLookAhead> codes_{};
 };
 
-}  // namespace quorx
+}  // namespace quorx::engine

@@ -1,16 +1,15 @@
-#include "logic/draw_kernels.h"
+#include "logic/engine/draw_kernels.h"
 
 #include <array>
-#include <bit>
 
 #include "logic/draw.h"
-#include "logic/number_marks.h"
+#include "logic/evaluation.h"
 
 #if defined(__x86_64__)
-#include "logic/draw_kernels_x86.h"
+#include "logic/engine/draw_kernels_x86.h"
 #endif
 
-namespace quorx {
+namespace quorx::engine {
 namespace {
 
 bool ToEntriesPortable(const std::uint64_t* output, int outputs, std::uint8_t* out) {
@@ -23,7 +22,7 @@ bool ToEntriesPortable(const std::uint64_t* output, int outputs, std::uint8_t* o
     return clean;
 }
 
-// The draw at each position, followed entry by entry.
+// The draw at each position, walked entry by entry through the draw rule.
 void MarkDrawsPortable(const std::uint8_t* entry, int entries, std::uint64_t tipBits,
                        std::uint8_t* length, std::uint8_t* code) {
     constexpr int kLongest = TDrawKernels::kFastDrawLength;
@@ -33,19 +32,13 @@ void MarkDrawsPortable(const std::uint8_t* entry, int entries, std::uint64_t tip
         if (p + kLongest > entries) {
             continue;
         }
-        std::uint64_t drawn = 0;
+        TDrawWalk walk;
         for (int k = 0; k < kLongest; ++k) {
-            const std::uint64_t bit = std::uint64_t{1} << entry[p + k];
-            if ((drawn & bit) != 0) {
-                continue;
-            }
-            if (std::popcount(drawn) == kDrawnNumbers) {
+            if (walk.Take(entry[p + k])) {
                 length[p] = static_cast<std::uint8_t>(k + 1);
-                code[p] = static_cast<std::uint8_t>(
-                    EvaluationCode(std::popcount(drawn & tipBits), (bit & tipBits) != 0));
+                code[p] = static_cast<std::uint8_t>(EvaluationCodeOf(tipBits, walk.Draw()));
                 break;
             }
-            drawn |= bit;
         }
     }
 }
@@ -79,9 +72,10 @@ std::span<const TDrawKernels* const> AvailableDrawKernels() {
     return {available.kernels.data(), available.count};
 }
 
-const TDrawKernels& BestDrawKernels() {
-    static const TDrawKernels& best = *AvailableDrawKernels().back();
+const TDrawKernels* BestDrawKernels() {
+    static const TDrawKernels* const best =
+        AvailableDrawKernels().size() > 1 ? AvailableDrawKernels().back() : nullptr;
     return best;
 }
 
-}  // namespace quorx
+}  // namespace quorx::engine

@@ -10,10 +10,11 @@
 #include <cstdint>
 #include <cstring>
 
-#include "logic/draw_kernels.h"
+#include "logic/engine/draw_kernels.h"
+#include "logic/evaluation.h"
 #include "logic/number_marks.h"
 
-namespace quorx::simd {
+namespace quorx::engine::simd {
 
 template <class V>
 bool ToEntries(const std::uint64_t* output, int outputs, std::uint8_t* out) {
@@ -39,6 +40,20 @@ bool ToEntries(const std::uint64_t* output, int outputs, std::uint8_t* out) {
     }
     return V::LowestU32(lowestResidue) >= kRejectThreshold;
 }
+
+// The code the kernels store, hits + hits + supplementary hit, must be the
+// series loop's EvaluationCode for every pair.
+consteval bool CodeIsEvaluationCode() {
+    for (int hits = 0; hits <= kDrawnNumbers; ++hits) {
+        for (const int supplementary : {0, 1}) {
+            if (hits + hits + supplementary != EvaluationCode(hits, supplementary != 0)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+static_assert(CodeIsEvaluationCode());
 
 // The draw starting at p takes entry p, skips every later entry that
 // repeats one of the draw's, and ends at its seventh different entry. Entry
@@ -118,6 +133,7 @@ void MarkDraws(const std::uint8_t* entry, int entries, std::uint64_t tipBits, st
         hits = V::Add8(hits, V::And(V::Or(is8, is9), V::AndNot(repeats[6], tipped6)));
         hits = V::Add8(hits, V::And(is9, V::AndNot(repeats[7], tipped7)));
         const auto supplementary = V::Blend8(V::Blend8(tipped6, tipped7, is8), tippedAt(8), is9);
+        // hits + hits + supplementary: EvaluationCode, as asserted above.
         V::Store(code + p, V::Add8(V::Add8(hits, hits), supplementary));
     }
 
@@ -132,4 +148,4 @@ constexpr TDrawKernels KernelsOf(const char* name) {
     return TDrawKernels{name, &ToEntries<V>, &MarkDraws<V>};
 }
 
-}  // namespace quorx::simd
+}  // namespace quorx::engine::simd
