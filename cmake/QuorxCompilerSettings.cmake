@@ -27,6 +27,13 @@ target_link_options(quorx_compile_options INTERFACE
   -Wl,-z,relro -Wl,-z,now -Wl,-z,noexecstack)
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 
+# The checked builds (debug, sanitizers, fuzzing) stop at the first broken
+# precondition of the logic (QUORX_ASSERT) and at the first out-of-range
+# index into a standard container, instead of writing past an array.
+if(QUORX_CHECKED)
+  target_compile_definitions(quorx_compile_options INTERFACE QUORX_CHECKED _GLIBCXX_ASSERTIONS)
+endif()
+
 if(QUORX_SANITIZE)
   target_compile_options(quorx_compile_options INTERFACE
     -fsanitize=address,undefined,float-cast-overflow,float-divide-by-zero

@@ -1,7 +1,8 @@
 // The percentage texts of the result table against an exact computation in
 // integers.
 //
-// PercentText rounds the share to millionths in 80-bit long double. Away
+// PercentText rounds the share to millionths as the 80-bit long double steps
+// do, worked out in integers so that every platform gives the same. Away
 // from a halfway case that always gives the correctly rounded millionth:
 // the share's distance to the nearest half millionth is a multiple of
 // 1/(2 * draws), so at least 2^-33 millionths, while the two roundings
@@ -21,6 +22,8 @@
 
 #include <array>
 #include <bit>
+#include <cfloat>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -104,6 +107,12 @@ std::uint64_t ModelMillionths(std::uint64_t count, std::uint64_t draws) {
     const std::uint64_t quotient = product / draws;
     const std::uint64_t remainder = product % draws;
     const std::uint64_t steps = LongDoubleSteps(count, draws);
+#if LDBL_MANT_DIG == 64
+    // Where long double is the x87 format, the steps themselves.
+    Check(steps ==
+          static_cast<std::uint64_t>(std::llrint(static_cast<long double>(count) /
+                                                 static_cast<long double>(draws) * 1000000.0L)));
+#endif
     if (2 * remainder == draws) {
         Check(steps == quotient || steps == quotient + 1);
         return steps;

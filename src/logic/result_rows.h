@@ -26,8 +26,19 @@ std::array<std::uint32_t, kResultRows> ResultRowCounts(const TRunResult& result)
 TShortText CountText(std::uint32_t count);
 
 // Precondition: count <= draws, draws >= 1.
-// The share of count in draws in percent, to at most four decimals, with
-// the given decimal separator, followed by "%".
+// The share of count in draws in millionths, as the 80-bit long double
+// steps give it: the ratio rounded to a 64-bit significand, times a
+// million rounded again, then rounded to an integer, each to nearest with
+// ties to even. Worked out in integers, so that every platform gives the
+// same texts, whatever its long double. Off a halfway case this is the
+// share correctly rounded; exactly halfway between two millionths the two
+// roundings before the last decide the side, which need not be the even
+// one: 81 of 640 is 12.65625% and gives 126563.
+std::uint64_t PercentMillionths(std::uint32_t count, std::uint32_t draws);
+
+// Precondition: count <= draws, draws >= 1.
+// The share of count in draws in percent, to at most four decimals
+// (PercentMillionths / 10^4), with the given decimal separator, then "%".
 TShortText PercentText(std::uint32_t count, std::uint32_t draws, std::string_view separator);
 
 // The hit text of a single draw: "3 Treffer", or "2 Treffer + Zz." when

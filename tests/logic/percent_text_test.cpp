@@ -1,5 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cfloat>
+#include <charconv>
+#include <cmath>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "logic/result_rows.h"
 
 namespace quorx {
@@ -8,9 +17,23 @@ namespace {
 struct PercentCase {
     std::uint32_t count;
     std::uint32_t draws;
-    const char* separator;
-    const char* expected;
+    std::string_view separator;
+    std::string_view expected;
 };
+
+// On failure a case reads as what it is, not as bytes.
+void PrintTo(const PercentCase& c, std::ostream* os) {
+    *os << c.count << " of " << c.draws << " with '" << c.separator << "' -> \"" << c.expected
+        << '"';
+}
+
+std::string PercentCaseName(const ::testing::TestParamInfo<PercentCase>& param) {
+    const PercentCase& c = param.param;
+    const std::string separator = c.separator == "."   ? "Point"
+                                  : c.separator == "," ? "Comma"
+                                                       : "Arabic";
+    return std::to_string(c.count) + "_of_" + std::to_string(c.draws) + "_" + separator;
+}
 
 class PercentTextTest : public ::testing::TestWithParam<PercentCase> {};
 
@@ -45,7 +68,66 @@ INSTANTIATE_TEST_SUITE_P(
         // A separator of more than one byte, as some locales have.
         PercentCase{1, 3, "\xd9\xab",
                     "33\xd9\xab"
-                    "3333%"}));
+                    "3333%"}),
+    PercentCaseName);
+
+#if LDBL_MANT_DIG == 64
+// The percentage as the 80-bit long double steps give it, where long double
+// is the x87 format: the ratio, scaled to millionths, rounded to an integer
+// (nearest, ties to even), divided back, in general format with 15
+// significant digits. The integer formulation must give the very same text.
+std::string LongDoubleText(std::uint32_t count, std::uint32_t draws) {
+    const long double ratio = static_cast<long double>(count) / static_cast<long double>(draws);
+    const long double scaled = ratio * 1000000.0L;
+    const long long rounded = std::llrint(scaled);
+    const long double percent = static_cast<long double>(rounded) / 10000.0L;
+    std::array<char, 40> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), percent,
+                                   std::chars_format::general, 15)
+                         .ptr;
+    return std::string(digits.data(), end) + "%";
+}
+
+void ExpectLongDoubleText(std::uint32_t count, std::uint32_t draws) {
+    ASSERT_EQ(PercentText(count, draws, ".").View(), LongDoubleText(count, draws))
+        << count << " of " << draws;
+}
+
+// Every share of small draw counts, and shares near the largest ones.
+TEST(PercentTextAgainstLongDouble, EveryShareOfSmallCountsAndLargeOnes) {
+    for (std::uint32_t draws = 1; draws <= 700; ++draws) {
+        for (std::uint32_t count = 0; count <= draws; ++count) {
+            ExpectLongDoubleText(count, draws);
+        }
+    }
+    for (const std::uint32_t draws : {999999999U, 2147483646U, 4294967295U}) {
+        for (std::uint32_t count = 0; count < 3000; ++count) {
+            ExpectLongDoubleText(count, draws);
+            ExpectLongDoubleText(draws - count, draws);
+            ExpectLongDoubleText(draws / 3 + count, draws);
+        }
+    }
+}
+
+// Every exact halfway share (2q + 1) / 2000000, in lowest terms and
+// scaled up, where the two roundings before the last decide the side.
+TEST(PercentTextAgainstLongDouble, EveryHalfwayShare) {
+    for (std::uint64_t q = 0; q < 1000000; q += (q < 20000 ? 1 : 997)) {
+        std::uint64_t numerator = 2 * q + 1;
+        std::uint64_t denominator = 2000000;
+        while (numerator % 5 == 0 && denominator % 5 == 0) {
+            numerator /= 5;
+            denominator /= 5;
+        }
+        for (const std::uint64_t factor : {1ULL, 3ULL, 7ULL, 1000ULL, 2147ULL}) {
+            if (denominator * factor <= 4294967295ULL) {
+                ExpectLongDoubleText(static_cast<std::uint32_t>(numerator * factor),
+                                     static_cast<std::uint32_t>(denominator * factor));
+            }
+        }
+    }
+}
+#endif
 
 TEST(CountText, PlainDecimalDigits) {
     EXPECT_EQ(CountText(0).View(), "0");

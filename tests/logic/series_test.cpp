@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "case_name.h"
@@ -102,7 +104,12 @@ TEST_P(RunDrawsMatchesModel, DrawForDraw) {
 INSTANTIATE_TEST_SUITE_P(Counts, RunDrawsMatchesModel,
                          ::testing::Combine(::testing::Values(4242U, 3957097U, 11672693U),
                                             ::testing::Values(1, 2, 7, 250, 274, 275, 1000, 30001),
-                                            ::testing::Bool()));
+                                            ::testing::Bool()),
+                         [](const auto& param) {
+                             return "Seed" + std::to_string(std::get<0>(param.param)) + "_Draws" +
+                                    std::to_string(std::get<1>(param.param)) +
+                                    (std::get<2>(param.param) ? "_Odd" : "_Even");
+                         });
 
 TEST(Series, ConsecutiveRunsContinueOneSequence) {
     TRandom random(77);
@@ -127,7 +134,8 @@ TEST_P(RunDrawsWithTarget, StopsAtTheFirstDrawOfTheTargetClass) {
     ExpectSameRun(fast, ModelRun(model, kTip, kTargetDrawLimit, target));
 }
 
-INSTANTIATE_TEST_SUITE_P(Classes, RunDrawsWithTarget, ::testing::Values(3, 4, 7, 8));
+INSTANTIATE_TEST_SUITE_P(Classes, RunDrawsWithTarget, ::testing::Values(3, 4, 7, 8),
+                         [](const auto& param) { return "Class" + std::to_string(param.param); });
 
 TEST(Series, TargetNotReachedEndsAtTheLimitWithZeroCount) {
     TRandom random(3);
@@ -180,7 +188,8 @@ TEST_P(ProgressReaches100, AtTheLastDraw) {
 
 INSTANTIATE_TEST_SUITE_P(Counts, ProgressReaches100,
                          ::testing::Values(1, 2, 3, 6, 7, 49, 99, 100, 101, 333, 997, 1000, 4096,
-                                           65537, 999999));
+                                           65537, 999999),
+                         [](const auto& param) { return "Draws" + std::to_string(param.param); });
 
 TEST(Progress, WithATargetThePositionsPass100) {
     std::vector<int> positions;
