@@ -365,13 +365,13 @@ void Tform1::b_startClick() {
         result = quorx::RunDraws(random_, tip, n, target);
     } else {
         // Repainting the bar costs far more than a draw: only when it moves.
-        int shown = pgb->value();
-        result = quorx::RunDraws(random_, tip, n, target, [&](int position) {
-            if (position != shown) [[unlikely]] {
-                shown = position;
-                pgb->setValue(position);
-            }
-        });
+        result = quorx::RunDraws(random_, tip, n, target,
+                                 [bar = pgb, shown = pgb->value()](int position) mutable {
+                                     if (position != shown) [[unlikely]] {
+                                         shown = position;
+                                         bar->setValue(position);
+                                     }
+                                 });
     }
 
     if (quorx::IsSingleDraw(n, target)) {

@@ -75,25 +75,54 @@ TRunResult RunLimitedDraws(TRandom& random, const TTip& tip, std::uint32_t limit
     // Counting by (hits, supplementary hit) code needs no branch; the codes
     // are folded into hit classes once the run is over.
     std::array<std::uint32_t, kHitClassOfCode.size()> perCode{};
-    std::uint32_t performed = 0;
     TRunResult result;
     if (limit == 0) {
         return result;
     }
 
     engine::TDrawStream stream(random, tipBits);
-    double sum = step;
-    onProgress(ProgressPosition(sum));
-    stream.Draw([&](int code) {
-        ++perCode[static_cast<std::size_t>(code)];
-        ++performed;
-        if (code == targetCode || performed == limit) {
-            return false;
+    // The sum only rises, so the position stays what it is until the sum
+    // reaches the next half: only there is it rounded again. The draws run
+    // in stretches of one position each, counted in a state that the
+    // stream keeps in registers (onDraw below calls nothing); the calls
+    // of onProgress that repeat the stretch's position are made at its
+    // end, in the same order and number.
+    struct TLoop {
+        double sum;
+        double nextHalf;
+        std::uint32_t performed;
+        std::uint32_t repeats;  // draws of the stretch after its first
+        bool done;
+    };
+    TLoop loop{step, 0.0, 0, 0, false};
+    int position = ProgressPosition(loop.sum);
+    while (!loop.done) {
+        onProgress(position);
+        // Past the int range the position stays the largest int.
+        loop.nextHalf = position < std::numeric_limits<int>::max()
+                            ? position + 0.5
+                            : std::numeric_limits<double>::infinity();
+        loop.repeats = 0;
+        loop = stream.DrawWith(loop, [&perCode, limit, targetCode, step](TLoop& l, int code) {
+            ++perCode[static_cast<std::size_t>(code)];
+            ++l.performed;
+            if (code == targetCode || l.performed == limit) [[unlikely]] {
+                l.done = true;
+                return false;
+            }
+            l.sum += step;
+            if (l.sum >= l.nextHalf) [[unlikely]] {
+                return false;
+            }
+            ++l.repeats;
+            return true;
+        });
+        for (std::uint32_t i = 0; i < loop.repeats; ++i) {
+            onProgress(position);
         }
-        sum += step;
-        onProgress(ProgressPosition(sum));
-        return true;
-    });
+        position = ProgressPosition(loop.sum);
+    }
+    const std::uint32_t performed = loop.performed;
     stream.Release();
 
     result.drawsPerformed = performed;

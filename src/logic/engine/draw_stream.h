@@ -43,29 +43,34 @@ public:
     // tip to onDraw, until onDraw returns false.
     template <class OnDraw>
     void Draw(OnDraw&& onDraw) {
-        // The position lives in a register, as a pointer into the lengths:
-        // where a draw starts then waits on one plain load and an add.
+        struct TNone {};
+        DrawWith(TNone{}, [&](TNone&, int code) { return onDraw(code); });
+    }
+
+    // Effect: as Draw, with onDraw(state, code) working on a state that
+    // goes in and comes back by value. The draws the kernels measured run
+    // in a loop of their own that calls nothing but onDraw: if onDraw
+    // calls nothing either, the state stays in registers there, floating
+    // point included, which every call would clobber.
+    template <class State, class OnDraw>
+    State DrawWith(State state, OnDraw&& onDraw) {
         const std::uint8_t* const lengths = lengths_.data();
-        const std::uint8_t* at = lengths + pos_;
-        int start = 0;
-        bool more = true;
-        while (more) {
-            start = static_cast<int>(at - lengths);
-            const int length = *at;
-            int code = 0;
-            if (length != 0) [[likely]] {
-                code = codes_[static_cast<std::size_t>(start)];
-                at += length;
-            } else {
-                const TStep step = DrawExactly(start);
-                start = kDrawnExactly;
-                at = lengths + step.next;
-                code = step.code;
+        TStretch<State> stretch{state, lengths + pos_, 0, true};
+        for (;;) {
+            stretch = DrawMeasured(stretch, onDraw, lengths, codes_.data());
+            if (!stretch.more) {
+                break;
             }
-            more = onDraw(code);
+            const TStep step = DrawExactly(static_cast<int>(stretch.at - lengths));
+            stretch.start = kDrawnExactly;
+            stretch.at = lengths + step.next;
+            if (!onDraw(stretch.state, step.code)) {
+                break;
+            }
         }
-        pos_ = static_cast<int>(at - lengths);
-        lastStart_ = start;
+        pos_ = static_cast<int>(stretch.at - lengths);
+        lastStart_ = stretch.start;
+        return stretch.state;
     }
 
     // Effect: consumes the values of one draw.
@@ -92,6 +97,32 @@ private:
         int next;
         int code;
     };
+    template <class State>
+    struct TStretch {
+        State state;
+        const std::uint8_t* at;  // where the next draw starts, in the lengths
+        int start;               // where the last draw started
+        bool more;               // false once onDraw returned false
+    };
+
+    // Effect: the measured draws from stretch.at on, up to the first one
+    // the kernels left to the exact loop.
+    template <class State, class OnDraw>
+    [[gnu::noinline]] static TStretch<State> DrawMeasured(TStretch<State> stretch, OnDraw& onDraw,
+                                                          const std::uint8_t* lengths,
+                                                          const std::uint8_t* codes) {
+        // The position as a pointer into the lengths: where a draw starts
+        // then waits on one plain load and an add.
+        while (*stretch.at != 0) {
+            stretch.start = static_cast<int>(stretch.at - lengths);
+            stretch.at += *stretch.at;
+            if (!onDraw(stretch.state, static_cast<int>(codes[stretch.start]))) {
+                stretch.more = false;
+                break;
+            }
+        }
+        return stretch;
+    }
 
     // Effect: one draw entry by entry from pos, refilling as it goes.
     [[gnu::noinline]] TStep DrawExactly(int pos);
