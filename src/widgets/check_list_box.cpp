@@ -26,7 +26,6 @@ constexpr int kTextGap = 4;
 constexpr int kTextLeft = kBoxMargin + kBoxSize + kTextGap;
 // The selection starts just behind the box so that the text does not touch its edge.
 constexpr int kSelectionLeft = kTextLeft - 2;
-constexpr int kWheelNotch = 120;
 constexpr int kHintedVisibleItems = 4;
 constexpr int kHintedWidth = 160;
 
@@ -275,13 +274,9 @@ void CheckListBox::keyPressEvent(QKeyEvent* event) {
 
 void CheckListBox::wheelEvent(QWheelEvent* event) {
     event->accept();
-    wheelRemainder_ += event->angleDelta().y();
     QScrollBar* const bar = verticalScrollBar();
-    while (wheelRemainder_ >= kWheelNotch || wheelRemainder_ <= -kWheelNotch) {
-        const int direction = wheelRemainder_ > 0 ? -1 : 1;
-        wheelRemainder_ += direction * kWheelNotch;
-        bar->setValue(bar->value() + direction);
-    }
+    wheelNotches_.add(event->angleDelta().y(),
+                      [&](int direction) { bar->setValue(bar->value() + direction); });
 }
 
 void CheckListBox::focusInEvent(QFocusEvent* event) {
@@ -291,7 +286,7 @@ void CheckListBox::focusInEvent(QFocusEvent* event) {
 
 void CheckListBox::focusOutEvent(QFocusEvent* event) {
     QAbstractScrollArea::focusOutEvent(event);
-    wheelRemainder_ = 0;
+    wheelNotches_.reset();
     viewport()->update();
 }
 

@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+#include "widgets/wheel_notches.h"
+
 namespace quorx::widgets {
 
 // A list of one-line text items, each with a check box. A press on an
@@ -74,7 +76,7 @@ private:
 
     std::vector<Item> items_;
     int currentIndex_ = -1;
-    int wheelRemainder_ = 0;
+    WheelNotches wheelNotches_;
 };
 
 }  // namespace quorx::widgets

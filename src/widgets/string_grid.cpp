@@ -21,7 +21,6 @@ constexpr int kDefaultColumnWidth = 64;
 constexpr int kGridLineWidth = 1;
 constexpr int kTextInset = 2;
 constexpr int kAutoScrollIntervalMs = 60;
-constexpr int kWheelNotch = 120;
 
 std::size_t Index(int value) {
     return static_cast<std::size_t>(value);
@@ -460,15 +459,12 @@ void StringGrid::wheelEvent(QWheelEvent* event) {
         return;
     }
     event->accept();
-    wheelRemainder_ += event->angleDelta().y();
     // A notch away from the user goes up a row, toward the user down a row.
-    while (wheelRemainder_ >= kWheelNotch || wheelRemainder_ <= -kWheelNotch) {
-        const int direction = wheelRemainder_ > 0 ? -1 : 1;
-        wheelRemainder_ += direction * kWheelNotch;
+    wheelNotches_.add(event->angleDelta().y(), [&](int direction) {
         if (moveCurrent({current_.column, current_.row + direction})) {
             emit clicked();
         }
-    }
+    });
 }
 
 void StringGrid::focusInEvent(QFocusEvent* event) {
@@ -477,7 +473,7 @@ void StringGrid::focusInEvent(QFocusEvent* event) {
 }
 
 void StringGrid::focusOutEvent(QFocusEvent* event) {
-    wheelRemainder_ = 0;
+    wheelNotches_.reset();
     updateCell(current_);
     QWidget::focusOutEvent(event);
 }

@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+#include "widgets/wheel_notches.h"
+
 class QPainter;
 
 namespace quorx::widgets {
@@ -43,11 +45,8 @@ public:
     void setCell(int column, int row, const QString& text);
     void clearCells();
 
-    QColor cellColor() const { return cellColor_; }
     void setCellColor(const QColor& color);
-    QColor lineColor() const { return lineColor_; }
     void setLineColor(const QColor& color);
-    QColor textColor() const { return textColor_; }
     void setTextColor(const QColor& color);
 
     int currentColumn() const { return current_.column; }
@@ -139,7 +138,7 @@ private:
     LeftButtonMode leftButtonMode_ = LeftButtonMode::Idle;
     QTimer autoScrollTimer_;
     QPoint lastPointer_;
-    int wheelRemainder_ = 0;
+    WheelNotches wheelNotches_;
     bool hadOwnCursor_ = false;
     QCursor cursorBeforeRefusal_;
 };
