@@ -47,6 +47,9 @@ StringGrid::StringGrid(int columnCount, int rowCount, QWidget* parent)
       texts_(Index(columnCount_) * Index(rowCount_)) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // A child by name, so that a test can read its rate and make its ticks.
+    autoScrollTimer_.setParent(this);
+    autoScrollTimer_.setObjectName(QStringLiteral("autoScroll"));
     autoScrollTimer_.setInterval(kAutoScrollIntervalMs);
     connect(&autoScrollTimer_, &QTimer::timeout, this, &StringGrid::stepTowardPointer);
 }

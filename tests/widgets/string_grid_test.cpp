@@ -7,7 +7,10 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
+#include <QTimerEvent>
 #include <QWheelEvent>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <utility>
@@ -69,6 +72,19 @@ int CountPixels(const QImage& image, const QRect& area, const QColor& colour) {
         }
     }
     return count;
+}
+
+// Effect: keeps an active timer from ticking by itself, so that only Tick()
+// moves it on.
+void HoldStill(QTimer* timer) {
+    timer->setInterval(std::chrono::hours(1));
+}
+
+// Effect: one tick of an active timer, as its own timer event delivers it.
+void Tick(QTimer* timer) {
+    QVERIFY(timer->isActive());
+    QTimerEvent event(timer->timerId());
+    QCoreApplication::sendEvent(timer, &event);
 }
 
 }  // namespace
@@ -413,20 +429,43 @@ void StringGridTest::autoScrollWalksTowardPointerOutsideGrid() {
     QCOMPARE(spy.count(), 1);
 }
 
+// The walk's ticks are made by the test, one at a time, so that no poll can
+// miss a cell the walk passes through; its rate is read from the timer.
 void StringGridTest::autoScrollStopsWhenPointerReturns() {
     StringGrid* grid = makeBoard();
+    QTimer* const walk = grid->findChild<QTimer*>(QStringLiteral("autoScroll"));
+    QVERIFY(walk != nullptr);
     QTest::mousePress(grid, Qt::LeftButton, {}, BoardCellCentre(1, 2));
+    QVERIFY(!walk->isActive());
     QTest::mouseMove(grid, QPoint(kBoardSize.width() + 20, BoardCellCentre(0, 2).y()));
-    QTRY_VERIFY(grid->currentColumn() >= 3);
+    // Outside the grid the walk steps every 60 ms, again and again.
+    QVERIFY(walk->isActive());
+    QCOMPARE(walk->interval(), 60);
+    QVERIFY(!walk->isSingleShot());
+    HoldStill(walk);
+    const int left = grid->currentColumn();
+    Tick(walk);
+    QCOMPARE(CurrentOf(*grid), Cell(left + 1, 2));
+    Tick(walk);
+    QCOMPARE(CurrentOf(*grid), Cell(left + 2, 2));
+
+    // Back inside: the pointer's cell, and the walk stops.
     QTest::mouseMove(grid, BoardCellCentre(2, 5));
     QCOMPARE(CurrentOf(*grid), Cell(2, 5));
+    QVERIFY(!walk->isActive());
     QTest::qWait(200);
     QCOMPARE(CurrentOf(*grid), Cell(2, 5));
 
-    // Released outside again: the walk stops with the release.
+    // Outside again, to the left: the walk starts afresh and stops with the
+    // release.
     QTest::mouseMove(grid, QPoint(-20, BoardCellCentre(0, 5).y()));
-    QTRY_COMPARE(grid->currentColumn(), 1);
+    QVERIFY(walk->isActive());
+    HoldStill(walk);
+    const int right = grid->currentColumn();
+    Tick(walk);
+    QCOMPARE(CurrentOf(*grid), Cell(right - 1, 5));
     QTest::mouseRelease(grid, Qt::LeftButton, {}, QPoint(-20, BoardCellCentre(0, 5).y()));
+    QVERIFY(!walk->isActive());
     const Cell released = CurrentOf(*grid);
     QTest::qWait(200);
     QCOMPARE(CurrentOf(*grid), released);
