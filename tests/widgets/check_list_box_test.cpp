@@ -9,21 +9,15 @@
 #include <QWheelEvent>
 #include <memory>
 
+#include "support/colours.h"
+#include "support/gestures.h"
+
 using quorx::widgets::CheckListBox;
 
 namespace {
 
 constexpr int kItems = 7;
-const QColor kSilver{192, 192, 192};
-
-// What the window system delivers for a double click. QTest::mouseDClick on a
-// widget sends the double-click press alone, without the clicks around it.
-void DoubleClick(QWidget* widget, QPoint position) {
-    QTest::mousePress(widget, Qt::LeftButton, {}, position);
-    QTest::mouseRelease(widget, Qt::LeftButton, {}, position);
-    QTest::mouseDClick(widget, Qt::LeftButton, {}, position);
-    QTest::mouseRelease(widget, Qt::LeftButton, {}, position);
-}
+using quorx::test::kSilver;
 
 void SendWheel(QWidget* widget, int deltaY) {
     const QPointF position = QRectF(widget->rect()).center();
@@ -158,7 +152,8 @@ void CheckListBoxTest::doubleClickTogglesTwiceOnTheBoxOnly() {
     QFETCH(bool, onBox);
     QFETCH(int, reports);
     QSignalSpy spy(list_, &CheckListBox::clickCheck);
-    DoubleClick(list_->viewport(), onBox ? boxCentre(0) : textPoint(0));
+    quorx::test::DoubleClick(list_->viewport(), Qt::LeftButton,
+                             onBox ? boxCentre(0) : textPoint(0));
     QCOMPARE(spy.count(), reports);
     QVERIFY(!list_->isChecked(0));
     QCOMPARE(list_->currentIndex(), 0);

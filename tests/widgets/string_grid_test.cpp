@@ -16,13 +16,19 @@
 #include <utility>
 #include <vector>
 
+#include "support/colours.h"
+#include "support/gestures.h"
+#include "support/pixels.h"
+
 using quorx::widgets::StringGrid;
 
 namespace {
 
-const QColor kSilver{192, 192, 192};
-const QColor kGray{128, 128, 128};
-const QColor kBlack{0, 0, 0};
+using quorx::test::CountPixels;
+using quorx::test::DoubleClick;
+using quorx::test::kBlack;
+using quorx::test::kGray;
+using quorx::test::kSilver;
 
 // The 7x7 board: 30-wide columns, 24-high rows in a 220x179 widget.
 constexpr int kBoardColumns = 7;
@@ -53,25 +59,6 @@ bool SendWheel(QWidget& widget, int deltaY) {
     QWheelEvent event = WheelAt(widget, deltaY);
     QApplication::sendEvent(&widget, &event);
     return event.isAccepted();
-}
-
-// What the window system delivers for a double click. QTest::mouseDClick on a
-// widget sends the double-click press alone, without the clicks around it.
-void DoubleClick(QWidget* widget, Qt::MouseButton button, QPoint position) {
-    QTest::mousePress(widget, button, {}, position);
-    QTest::mouseRelease(widget, button, {}, position);
-    QTest::mouseDClick(widget, button, {}, position);
-    QTest::mouseRelease(widget, button, {}, position);
-}
-
-int CountPixels(const QImage& image, const QRect& area, const QColor& colour) {
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            count += image.pixelColor(x, y) == colour ? 1 : 0;
-        }
-    }
-    return count;
 }
 
 // Effect: keeps an active timer from ticking by itself, so that only Tick()

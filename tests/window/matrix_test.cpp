@@ -11,6 +11,9 @@
 #include <set>
 
 #include "logic/random.h"
+#include "support/colours.h"
+#include "support/draw_forecast.h"
+#include "support/pixels.h"
 #include "widgets/string_grid.h"
 #include "window_driver.h"
 
@@ -18,13 +21,16 @@ using quorx::widgets::StringGrid;
 
 namespace {
 
-const QColor kSilver(192, 192, 192);
-const QColor kGray(128, 128, 128);
-const QColor kRed(255, 0, 0);
-const QColor kYellow(255, 255, 0);
-const QColor kLime(0, 255, 0);
-const QColor kPurple(128, 0, 128);
-const QColor kBlack(0, 0, 0);
+using quorx::test::Draw;
+using quorx::test::Drawn;
+using quorx::test::Forecast;
+using quorx::test::kBlack;
+using quorx::test::kGray;
+using quorx::test::kLime;
+using quorx::test::kPurple;
+using quorx::test::kRed;
+using quorx::test::kSilver;
+using quorx::test::kYellow;
 
 QRect CellOf(const StringGrid* matrix, int n) {
     return matrix->cellRect((n - 1) % 7, (n - 1) / 7);
@@ -58,8 +64,9 @@ QColor ExpectedColour(const Tform1& form, int n) {
 // Every cell against the texts shown; the differences as text.
 QString MismatchedCells(WindowDriver& driver) {
     QStringList differences;
+    const auto colours = driver.matrixColours();
     for (int n = 1; n <= 49; ++n) {
-        const QColor shown = driver.matrixColour(n);
+        const QColor shown = colours[static_cast<std::size_t>(n)];
         const QColor expected = ExpectedColour(driver.form(), n);
         if (shown != expected) {
             differences << QStringLiteral("%1 is %2, expected %3")
@@ -72,8 +79,9 @@ QString MismatchedCells(WindowDriver& driver) {
 
 int CountColour(WindowDriver& driver, std::initializer_list<QColor> colours) {
     int count = 0;
+    const auto shownColours = driver.matrixColours();
     for (int n = 1; n <= 49; ++n) {
-        const QColor shown = driver.matrixColour(n);
+        const QColor shown = shownColours[static_cast<std::size_t>(n)];
         count += std::find(colours.begin(), colours.end(), shown) != colours.end() ? 1 : 0;
     }
     return count;
@@ -83,45 +91,6 @@ QImage MatrixImage(const Tform1& form) {
     QImage image = form.sg_matrix->grab().toImage().convertToFormat(QImage::Format_RGB32);
     image.setDevicePixelRatio(1);
     return image;
-}
-
-int PixelsOf(const QImage& image, const QRect& area, const QColor& colour) {
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            count += image.pixelColor(x, y) == colour ? 1 : 0;
-        }
-    }
-    return count;
-}
-
-// The next single draw, told from a copy of the window's generator.
-struct Draw {
-    std::vector<int> numbers;
-    int supplementary = 0;
-};
-
-Draw NextDraw(quorx::TRandom random) {
-    Draw draw;
-    std::array<bool, 50> drawn{};
-    while (draw.supplementary == 0) {
-        const int n = static_cast<int>(random.Below(49)) + 1;
-        if (drawn[static_cast<std::size_t>(n)]) {
-            continue;
-        }
-        if (draw.numbers.size() == 6) {
-            draw.supplementary = n;
-        } else {
-            drawn[static_cast<std::size_t>(n)] = true;
-            draw.numbers.push_back(n);
-        }
-    }
-    std::sort(draw.numbers.begin(), draw.numbers.end());
-    return draw;
-}
-
-bool Drawn(const Draw& draw, int n) {
-    return std::find(draw.numbers.begin(), draw.numbers.end(), n) != draw.numbers.end();
 }
 
 // Clicks a tip of `hits` drawn numbers, the supplementary number if asked,
@@ -152,9 +121,10 @@ private slots:
         Tform1& form = driver.form();
         QCOMPARE(QApplication::focusWidget(), form.sg_matrix);
         const QImage image = MatrixImage(form);
+        const auto colours = driver.matrixColours();
         for (int n = 1; n <= 49; ++n) {
-            QCOMPARE(driver.matrixColour(n), kSilver);
-            QVERIFY2(PixelsOf(image, CellOf(form.sg_matrix, n), kBlack) > 0,
+            QCOMPARE(colours[static_cast<std::size_t>(n)], kSilver);
+            QVERIFY2(quorx::test::CountPixels(image, CellOf(form.sg_matrix, n), kBlack) > 0,
                      qPrintable(QString::number(n)));
         }
         // The focus rectangle: dots along the inside edge of number 1,
@@ -201,16 +171,18 @@ private slots:
         const QColor selection = form.sg_matrix->palette().color(QPalette::Highlight);
         QVERIFY(selectionText != kBlack && selectionText != kSilver);
         const QImage image = MatrixImage(form);
+        const auto colours = driver.matrixColours();
         for (int n = 1; n <= 49; ++n) {
             const QRect cell = CellOf(form.sg_matrix, n);
-            QCOMPARE(driver.matrixColour(n), kSilver);
-            QCOMPARE(PixelsOf(image, cell, selection), 0);
+            QCOMPARE(colours[static_cast<std::size_t>(n)], kSilver);
+            QCOMPARE(quorx::test::CountPixels(image, cell, selection), 0);
             if (n == current) {
-                QVERIFY(PixelsOf(image, cell, selectionText) > 0);
-                QCOMPARE(PixelsOf(image, cell, kBlack), 0);
+                QVERIFY(quorx::test::CountPixels(image, cell, selectionText) > 0);
+                QCOMPARE(quorx::test::CountPixels(image, cell, kBlack), 0);
             } else {
-                QVERIFY2(PixelsOf(image, cell, kBlack) > 0, qPrintable(QString::number(n)));
-                QCOMPARE(PixelsOf(image, cell, selectionText), 0);
+                QVERIFY2(quorx::test::CountPixels(image, cell, kBlack) > 0,
+                         qPrintable(QString::number(n)));
+                QCOMPARE(quorx::test::CountPixels(image, cell, selectionText), 0);
             }
         }
     }
@@ -229,8 +201,9 @@ private slots:
         driver.click(form.b_zufall);
         const std::set<int> tip = NumbersIn(form.sg_tipp);
         QCOMPARE(tip.size(), std::size_t{6});
+        const auto colours = driver.matrixColours();
         for (int n = 1; n <= 49; ++n) {
-            QCOMPARE(driver.matrixColour(n), tip.count(n) != 0 ? kGray : kSilver);
+            QCOMPARE(colours[static_cast<std::size_t>(n)], tip.count(n) != 0 ? kGray : kSilver);
         }
     }
 
@@ -256,7 +229,7 @@ private slots:
         if (hits < 0) {
             driver.click(form.b_zufall);
         } else {
-            ClickTipAgainst(driver, NextDraw(form.random()), hits, supplementary);
+            ClickTipAgainst(driver, Forecast(form.random()).next(), hits, supplementary);
         }
         driver.start(QStringLiteral("1"));
         QCOMPARE(NumbersIn(form.sg_ziehung).size(), std::size_t{6});
@@ -293,7 +266,7 @@ private slots:
         WindowDriver driver;
         Tform1& form = driver.form();
         form.random().Seed(99);
-        const Draw draw = NextDraw(form.random());
+        const Draw draw = Forecast(form.random()).next();
         ClickTipAgainst(driver, draw, 2, false);
         driver.start(QStringLiteral("1"));
         QVERIFY(MismatchedCells(driver).isEmpty());
@@ -360,8 +333,9 @@ private slots:
         QCOMPARE(CountColour(driver, {kRed, kYellow, kLime, kPurple}), 7);
         driver.start(QStringLiteral("50"));
         const std::set<int> tip = NumbersIn(form.sg_tipp);
+        const auto colours = driver.matrixColours();
         for (int n = 1; n <= 49; ++n) {
-            QCOMPARE(driver.matrixColour(n), tip.count(n) != 0 ? kGray : kSilver);
+            QCOMPARE(colours[static_cast<std::size_t>(n)], tip.count(n) != 0 ? kGray : kSilver);
         }
     }
 
@@ -402,7 +376,7 @@ private slots:
         QCOMPARE(shown, expected);
         // Two-digit numbers leave dark pixels near the top-left corner.
         if (number >= 10) {
-            QVERIFY(PixelsOf(shown, {2, 0, 12, 14}, kBlack) > 0);
+            QVERIFY(quorx::test::CountPixels(shown, {2, 0, 12, 14}, kBlack) > 0);
         }
     }
 };

@@ -15,6 +15,7 @@
 
 #include "logic/random.h"
 #include "logic/result_rows.h"
+#include "support/draw_forecast.h"
 #include "widgets/check_list_box.h"
 #include "widgets/spin_edit.h"
 #include "widgets/string_grid.h"
@@ -24,39 +25,9 @@ using quorx::widgets::CheckListBox;
 
 namespace {
 
-struct Draw {
-    std::vector<int> numbers;  // ascending
-    int supplementary = 0;
-};
-
-// The draws as the window's generator will make them, told from a copy of it:
-// the first six different numbers, then the next one different from them.
-class Forecast {
-public:
-    explicit Forecast(const quorx::TRandom& random) : random_(random) {}
-
-    Draw next() {
-        Draw draw;
-        std::array<bool, 50> drawn{};
-        for (;;) {
-            const int n = static_cast<int>(random_.Below(49)) + 1;
-            if (drawn[static_cast<std::size_t>(n)]) {
-                continue;
-            }
-            if (draw.numbers.size() == 6) {
-                draw.supplementary = n;
-                break;
-            }
-            drawn[static_cast<std::size_t>(n)] = true;
-            draw.numbers.push_back(n);
-        }
-        std::sort(draw.numbers.begin(), draw.numbers.end());
-        return draw;
-    }
-
-private:
-    quorx::TRandom random_;
-};
+using quorx::test::Draw;
+using quorx::test::Forecast;
+using quorx::test::TipAgainst;
 
 int Hits(const std::set<int>& tip, const Draw& draw) {
     return static_cast<int>(std::count_if(draw.numbers.begin(), draw.numbers.end(),
@@ -103,22 +74,6 @@ std::set<int> ShownTip(const Tform1& form) {
     for (const QString& text : WindowDriver::rowTexts(form.sg_tipp)) {
         if (!text.isEmpty()) {
             tip.insert(text.toInt());
-        }
-    }
-    return tip;
-}
-
-// A tip of `hits` numbers of the draw, its supplementary number when
-// asked for, and numbers the draw does not hold.
-std::vector<int> TipAgainst(const Draw& draw, int hits, bool supplementary) {
-    std::vector<int> tip(draw.numbers.begin(), draw.numbers.begin() + hits);
-    if (supplementary) {
-        tip.push_back(draw.supplementary);
-    }
-    for (int n = 1; tip.size() < 6; ++n) {
-        if (std::find(draw.numbers.begin(), draw.numbers.end(), n) == draw.numbers.end() &&
-            n != draw.supplementary) {
-            tip.push_back(n);
         }
     }
     return tip;

@@ -19,6 +19,7 @@
 #include "logic/number_text.h"
 #include "logic/random.h"
 #include "logic/series.h"
+#include "support/colours.h"
 #include "text_view.h"
 #include "widgets/check_list_box.h"
 #include "widgets/spin_edit.h"
@@ -29,23 +30,7 @@ using quorx::widgets::StringGrid;
 
 namespace {
 
-QColor ColourOf(quorx::TCellState state) {
-    switch (state) {
-        case quorx::TCellState::Treffer:
-            return {255, 0, 0};
-        case quorx::TCellState::Niete:
-            return {255, 255, 0};
-        case quorx::TCellState::Zusatzflop:
-            return {128, 0, 128};
-        case quorx::TCellState::Zusatztreffer:
-            return {0, 255, 0};
-        case quorx::TCellState::Tipp:
-            return {128, 128, 128};
-        case quorx::TCellState::Empty:
-            break;
-    }
-    return {192, 192, 192};
-}
+using quorx::test::ColourOf;
 
 // The items whose first hit may take millions of draws ("6 Richtige",
 // "5 Richtige + Zz.") are left alone, so that every Start stays short.
@@ -345,11 +330,9 @@ QString BrokenRule(Tform1& form, int expectedHeight) {
     const QString supplementary = form.e_zusatz->text();
     const quorx::TMatrixStates states =
         quorx::MarkMatrix(tipViews, drawViews, TextView(supplementary));
-    const QImage image = form.sg_matrix->grab().toImage();
+    const auto colours = MatrixColours(form);
     for (int n = 1; n <= 49; ++n) {
-        const QRect cell = form.sg_matrix->cellRect((n - 1) % 7, (n - 1) / 7);
-        const QColor seen =
-            image.pixelColor((cell.bottomRight() - QPoint(2, 2)) * image.devicePixelRatio());
+        const QColor seen = colours[static_cast<std::size_t>(n)];
         const QColor expected = ColourOf(states[static_cast<std::size_t>(n)]);
         if (seen != expected) {
             return QStringLiteral("matrix number %1 shows %2, its marking says %3")

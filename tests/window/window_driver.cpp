@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include "support/gestures.h"
 #include "widgets/spin_edit.h"
 #include "widgets/string_grid.h"
 
@@ -50,13 +51,7 @@ void WindowDriver::clickCell(StringGrid* grid, int column, int row) {
 }
 
 void WindowDriver::doubleClickCell(StringGrid* grid, int column, int row) {
-    const QPoint p = cellCentre(grid, column, row);
-    QTest::mousePress(grid, Qt::LeftButton, {}, p);
-    QTest::mouseRelease(grid, Qt::LeftButton, {}, p);
-    QMouseEvent second(QEvent::MouseButtonDblClick, p, grid->mapToGlobal(p), Qt::LeftButton,
-                       Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(grid, &second);
-    QTest::mouseRelease(grid, Qt::LeftButton, {}, p);
+    quorx::test::DoubleClick(grid, Qt::LeftButton, cellCentre(grid, column, row));
 }
 
 void WindowDriver::wheel(QWidget* widget, int notches) {
@@ -101,11 +96,30 @@ QImage WindowDriver::grab() {
     return form_->grab().toImage();
 }
 
-QColor WindowDriver::matrixColour(int n) {
-    const StringGrid* matrix = form_->sg_matrix;
-    const QRect cell = matrix->cellRect((n - 1) % 7, (n - 1) / 7);
+namespace {
+
+QColor CellColour(const StringGrid& matrix, const QImage& image, int n) {
+    const QRect cell = matrix.cellRect((n - 1) % 7, (n - 1) / 7);
     // The bottom-right corner of a cell is clear of its number.
     const QPoint inMatrix = cell.bottomRight() - QPoint(2, 2);
-    const QImage image = form_->sg_matrix->grab().toImage();
     return image.pixelColor(inMatrix * image.devicePixelRatio());
+}
+
+}  // namespace
+
+QColor WindowDriver::matrixColour(int n) {
+    return CellColour(*form_->sg_matrix, form_->sg_matrix->grab().toImage(), n);
+}
+
+std::array<QColor, 50> WindowDriver::matrixColours() {
+    return MatrixColours(*form_);
+}
+
+std::array<QColor, 50> MatrixColours(const Tform1& form) {
+    const QImage image = form.sg_matrix->grab().toImage();
+    std::array<QColor, 50> colours;
+    for (int n = 1; n <= 49; ++n) {
+        colours[static_cast<std::size_t>(n)] = CellColour(*form.sg_matrix, image, n);
+    }
+    return colours;
 }

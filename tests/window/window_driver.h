@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <memory>
 
 #include "u_quorx.h"
@@ -48,7 +49,14 @@ public:
     QImage grab();
     // The fill colour of the matrix cell showing n, sampled away from its digits.
     QColor matrixColour(int n);
+    // The fill colour of every matrix cell, indexed by its number (index 0
+    // unused), from one picture of the matrix.
+    std::array<QColor, 50> matrixColours();
 
 private:
     std::unique_ptr<Tform1> form_;
 };
+
+// The fill colour of every number of the window's matrix, as
+// WindowDriver::matrixColours() gives it.
+std::array<QColor, 50> MatrixColours(const Tform1& form);
