@@ -105,7 +105,7 @@ Draw NextDraw(quorx::TRandom random) {
     Draw draw;
     std::array<bool, 50> drawn{};
     while (draw.supplementary == 0) {
-        const int n = static_cast<int>(random.Below(49)) + 1;
+        const int n = static_cast<int>(random.NextValue()) + 1;
         if (drawn[static_cast<std::size_t>(n)]) {
             continue;
         }
