@@ -1,14 +1,16 @@
 // Every one of the 2^32 halves through the batched rule at bound 49, four
 // values a half: each of the 49^4 tuples must come out exactly 745 times
 // and exactly 2^32 mod 49^4 = 190551 halves be rejected. Counted for the
-// rule as written, for the way the generator takes the values one at a
-// time, and for every producer this processor can run. Some seconds per
-// count in an optimised build, so these carry the label "long"; the planted
-// wrong rules fail the same count in the unlabelled tests.
+// way the generator takes the values one at a time and for every producer
+// this processor can run, the portable one being the rule as written.
+// Some seconds per count in an optimised build, so these carry the label
+// "long"; the planted wrong rules fail the same count in the unlabelled
+// tests.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -38,12 +40,16 @@ public:
             ++strays_;
             return;
         }
-        const std::uint32_t tuple =
+        AddTuple(
             ((static_cast<std::uint32_t>(v[0]) * kValueBound + static_cast<std::uint32_t>(v[1])) *
                  kValueBound +
              static_cast<std::uint32_t>(v[2])) *
                 kValueBound +
-            static_cast<std::uint32_t>(v[3]);
+            static_cast<std::uint32_t>(v[3]));
+    }
+
+    // Precondition: tuple < 49^4.
+    void AddTuple(std::uint32_t tuple) {
         if (tuple != runTuple_) [[unlikely]] {
             counts_[runTuple_] += run_;
             runTuple_ = tuple;
@@ -76,7 +82,6 @@ public:
         }
         return true;
     }
-    std::uint64_t Rejected() const { return rejected_; }
 
 private:
     void Flush() {
@@ -94,7 +99,7 @@ private:
 // Effect: count(first, end) for both halves of the 2^32 words, one thread
 // each; returns the merged tally.
 template <class CountRange>
-bool CountEveryHalf(CountRange count, std::uint64_t* rejected = nullptr) {
+bool CountEveryHalf(CountRange count) {
     constexpr std::uint64_t kMiddle = kWords<kHalfBits> / 2;
     THalfCount upper;
     std::thread worker([&] { count(kMiddle, kWords<kHalfBits>, upper); });
@@ -102,26 +107,21 @@ bool CountEveryHalf(CountRange count, std::uint64_t* rejected = nullptr) {
     count(0, kMiddle, lower);
     worker.join();
     lower.Merge(upper);
-    if (rejected != nullptr) {
-        *rejected = lower.Rejected();
-    }
     return lower.ProvesExact();
 }
 
 template <class Rule>
-bool CountRule(Rule rule, std::uint64_t* rejected = nullptr) {
-    return CountEveryHalf(
-        [&](std::uint64_t first, std::uint64_t end, THalfCount& tally) {
-            for (std::uint64_t x = first; x < end; ++x) {
-                const auto values = rule(static_cast<std::uint32_t>(x));
-                if (values) {
-                    tally.Add(*values);
-                } else {
-                    tally.Reject();
-                }
+bool CountRule(Rule rule) {
+    return CountEveryHalf([&](std::uint64_t first, std::uint64_t end, THalfCount& tally) {
+        for (std::uint64_t x = first; x < end; ++x) {
+            const auto values = rule(static_cast<std::uint32_t>(x));
+            if (values) {
+                tally.Add(*values);
+            } else {
+                tally.Reject();
             }
-        },
-        rejected);
+        }
+    });
 }
 
 // The producer fed with outputs whose halves are the words in order.
@@ -144,20 +144,24 @@ bool CountProducer(const TValueProducer& producer) {
                 if (next < rejections && rejected[static_cast<std::size_t>(next)] == h) {
                     tally.Reject();
                     ++next;
-                } else {
-                    tally.Add(value);
-                    value += kValuesPerHalf;
+                    continue;
                 }
+                // A half's four values as one word, checked below 49 all at
+                // once: a byte of 49 or more carries into its top bit.
+                std::uint32_t word = 0;
+                std::memcpy(&word, value, sizeof word);
+                value += kValuesPerHalf;
+                if (((word | (word + 0x4F4F4F4FU)) & 0x80808080U) != 0) {
+                    tally.Add(std::array<std::uint32_t, 4>{50, 0, 0, 0});
+                    continue;
+                }
+                tally.AddTuple((((word & 0xFF) * kValueBound + (word >> 8 & 0xFF)) * kValueBound +
+                                (word >> 16 & 0xFF)) *
+                                   kValueBound +
+                               (word >> 24));
             }
         }
     });
-}
-
-TEST(BatchedValuesEveryHalf, TheRuleAsWritten) {
-    std::uint64_t rejected = 0;
-    EXPECT_TRUE(CountRule([](std::uint32_t x) { return ChainValues<kHalfBits>(x, kHalfBounds); },
-                          &rejected));
-    EXPECT_EQ(rejected, 190551U);
 }
 
 TEST(BatchedValuesEveryHalf, ValuesOneAtATime) {
