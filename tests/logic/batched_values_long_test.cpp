@@ -1,17 +1,16 @@
 // Every one of the 2^32 halves through the batched rule at bound 49, four
 // values a half: each of the 49^4 tuples must come out exactly 745 times
 // and exactly 2^32 mod 49^4 = 190551 halves be rejected. Counted for the
-// way the generator takes the values one at a time and for every producer
-// this processor can run, the portable one being the rule as written.
-// Some seconds per count in an optimised build, so these carry the label
-// "long"; the planted wrong rules fail the same count in the unlabelled
-// tests.
+// portable producer, the rule as written, against which the generator's way
+// of taking the values one at a time and every other producer this
+// processor can run are held half by half. Some seconds in an optimised
+// build, so this carries the label "long"; the planted wrong rules fail the
+// same count in the unlabelled tests.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <optional>
 #include <thread>
 #include <vector>
 
@@ -96,90 +95,93 @@ private:
     std::uint64_t strays_ = 0;
 };
 
-// Effect: count(first, end) for both halves of the 2^32 words, one thread
-// each; returns the merged tally.
-template <class CountRange>
-bool CountEveryHalf(CountRange count) {
+// One thread's share of the pass over all halves: the portable producer's
+// values counted, and every other form of the rule held against them.
+struct alignas(64) TPass {
+    THalfCount tally;
+    bool oneAtATimeAgrees = true;
+    std::array<bool, 3> producerAgrees{true, true, true};
+};
+
+// Effect: runs the words [first, end) through every producer, as outputs
+// whose halves are the words in order, and through the generator's way of
+// taking them one at a time.
+void PassOver(std::uint64_t first, std::uint64_t end, TPass& pass) {
+    const auto producers = AvailableValueProducers();
+    constexpr int kOutputs = 4096;
+    constexpr std::size_t kHalves = 2 * kOutputs;
+    std::vector<std::uint64_t> outputs(kOutputs);
+    std::vector<std::uint8_t> values(8 * kOutputs);
+    std::vector<std::uint32_t> rejected(kHalves);
+    std::vector<std::uint8_t> otherValues(values.size());
+    std::vector<std::uint32_t> otherRejected(rejected.size());
+    for (std::uint64_t x = first; x < end; x += kHalves) {
+        for (std::size_t i = 0; i < outputs.size(); ++i) {
+            const std::uint64_t high = x + 2 * i;
+            outputs[i] = high << 32 | (high + 1);
+        }
+        const int rejections = PortableValueProducer().produce(outputs.data(), kOutputs, 0,
+                                                               values.data(), rejected.data());
+        const std::uint8_t* value = values.data();
+        int next = 0;
+        for (std::uint32_t h = 0; h < kHalves; ++h) {
+            const auto half = static_cast<std::uint32_t>(x + h);
+            const bool kept = next == rejections || rejected[static_cast<std::size_t>(next)] != h;
+            pass.oneAtATimeAgrees = pass.oneAtATimeAgrees && HalfAccepted(half) == kept;
+            if (!kept) {
+                pass.tally.Reject();
+                ++next;
+                continue;
+            }
+            // A half's four values as one word, checked below 49 all at
+            // once: a byte of 49 or more carries into its top bit.
+            std::uint32_t word = 0;
+            std::memcpy(&word, value, sizeof word);
+            value += kValuesPerHalf;
+            std::uint32_t residue = half;
+            for (int k = 0; k < 4; ++k) {
+                pass.oneAtATimeAgrees =
+                    pass.oneAtATimeAgrees && NextChainValue(residue) == (word >> (8 * k) & 0xFF);
+            }
+            if (((word | (word + 0x4F4F4F4FU)) & 0x80808080U) != 0) {
+                pass.tally.Add(std::array<std::uint32_t, 4>{kValueBound, 0, 0, 0});
+                continue;
+            }
+            pass.tally.AddTuple((((word & 0xFF) * kValueBound + (word >> 8 & 0xFF)) * kValueBound +
+                                 (word >> 16 & 0xFF)) *
+                                    kValueBound +
+                                (word >> 24));
+        }
+        const std::size_t written = 4 * (kHalves - static_cast<std::size_t>(rejections));
+        for (std::size_t p = 1; p < producers.size(); ++p) {
+            const int otherRejections = producers[p]->produce(
+                outputs.data(), kOutputs, 0, otherValues.data(), otherRejected.data());
+            pass.producerAgrees[p] =
+                pass.producerAgrees[p] && otherRejections == rejections &&
+                std::memcmp(otherValues.data(), values.data(), written) == 0 &&
+                std::memcmp(otherRejected.data(), rejected.data(),
+                            sizeof(std::uint32_t) * static_cast<std::size_t>(rejections)) == 0;
+        }
+    }
+}
+
+// The portable producer is the rule as written (the chain step by step,
+// then the threshold); it is counted, and the others must give the very
+// same bytes for every half.
+TEST(BatchedValuesEveryHalf, CountedOnceAndMatchedByEveryForm) {
     constexpr std::uint64_t kMiddle = kWords<kHalfBits> / 2;
-    THalfCount upper;
-    std::thread worker([&] { count(kMiddle, kWords<kHalfBits>, upper); });
-    THalfCount lower;
-    count(0, kMiddle, lower);
+    TPass upper;
+    std::thread worker([&] { PassOver(kMiddle, kWords<kHalfBits>, upper); });
+    TPass lower;
+    PassOver(0, kMiddle, lower);
     worker.join();
-    lower.Merge(upper);
-    return lower.ProvesExact();
-}
+    lower.tally.Merge(upper.tally);
 
-template <class Rule>
-bool CountRule(Rule rule) {
-    return CountEveryHalf([&](std::uint64_t first, std::uint64_t end, THalfCount& tally) {
-        for (std::uint64_t x = first; x < end; ++x) {
-            const auto values = rule(static_cast<std::uint32_t>(x));
-            if (values) {
-                tally.Add(*values);
-            } else {
-                tally.Reject();
-            }
-        }
-    });
-}
-
-// The producer fed with outputs whose halves are the words in order.
-bool CountProducer(const TValueProducer& producer) {
-    return CountEveryHalf([&](std::uint64_t first, std::uint64_t end, THalfCount& tally) {
-        constexpr int kOutputs = 4096;
-        std::vector<std::uint64_t> outputs(kOutputs);
-        std::vector<std::uint8_t> values(8 * kOutputs);
-        std::vector<std::uint32_t> rejected(2 * kOutputs);
-        for (std::uint64_t x = first; x < end; x += 2 * kOutputs) {
-            for (std::size_t i = 0; i < outputs.size(); ++i) {
-                const std::uint64_t high = x + 2 * i;
-                outputs[i] = high << 32 | (high + 1);
-            }
-            const int rejections =
-                producer.produce(outputs.data(), kOutputs, 0, values.data(), rejected.data());
-            const std::uint8_t* value = values.data();
-            int next = 0;
-            for (std::uint32_t h = 0; h < 2 * kOutputs; ++h) {
-                if (next < rejections && rejected[static_cast<std::size_t>(next)] == h) {
-                    tally.Reject();
-                    ++next;
-                    continue;
-                }
-                // A half's four values as one word, checked below 49 all at
-                // once: a byte of 49 or more carries into its top bit.
-                std::uint32_t word = 0;
-                std::memcpy(&word, value, sizeof word);
-                value += kValuesPerHalf;
-                if (((word | (word + 0x4F4F4F4FU)) & 0x80808080U) != 0) {
-                    tally.Add(std::array<std::uint32_t, 4>{50, 0, 0, 0});
-                    continue;
-                }
-                tally.AddTuple((((word & 0xFF) * kValueBound + (word >> 8 & 0xFF)) * kValueBound +
-                                (word >> 16 & 0xFF)) *
-                                   kValueBound +
-                               (word >> 24));
-            }
-        }
-    });
-}
-
-TEST(BatchedValuesEveryHalf, ValuesOneAtATime) {
-    EXPECT_TRUE(CountRule([](std::uint32_t x) -> std::optional<std::array<std::uint32_t, 4>> {
-        if (!HalfAccepted(x)) {
-            return std::nullopt;
-        }
-        std::array<std::uint32_t, kValuesPerHalf> values{};
-        for (std::uint32_t& v : values) {
-            v = NextChainValue(x);
-        }
-        return values;
-    }));
-}
-
-TEST(BatchedValuesEveryHalf, EveryProducer) {
-    for (const TValueProducer* producer : AvailableValueProducers()) {
-        EXPECT_TRUE(CountProducer(*producer)) << producer->name;
+    EXPECT_TRUE(lower.tally.ProvesExact());
+    EXPECT_TRUE(lower.oneAtATimeAgrees && upper.oneAtATimeAgrees);
+    const auto producers = AvailableValueProducers();
+    for (std::size_t p = 1; p < producers.size(); ++p) {
+        EXPECT_TRUE(lower.producerAgrees[p] && upper.producerAgrees[p]) << producers[p]->name;
     }
 }
 
