@@ -64,10 +64,9 @@ public:
     constexpr std::uint32_t NextValue() {
         if (valuesLeft_ == 0) {
             std::uint32_t half = NextHalf();
-            while (!engine::HalfAccepted(half))
-                [[unlikely]] {
-                    half = NextHalf();
-                }
+            while (!engine::HalfAccepted(half)) {
+                half = NextHalf();  // one half in 22,500
+            }
             residue_ = half;
             valuesLeft_ = static_cast<int>(engine::kValuesPerHalf);
         }
