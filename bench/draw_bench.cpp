@@ -6,10 +6,13 @@
 #include <array>
 #include <cstdint>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "logic/draw.h"
 #include "logic/engine/draw_kernels.h"
 #include "logic/engine/draw_stream.h"
+#include "logic/engine/value_producers.h"
 #include "logic/evaluation.h"
 #include "logic/random.h"
 #include "logic/series.h"
@@ -34,30 +37,72 @@ void BM_RunDraws(benchmark::State& state) {
 BENCHMARK(BM_RunDraws)->Unit(benchmark::kMillisecond);
 
 // The same draws and counts with each set of batch kernels the processor
-// has, and with none, the exact loop alone (as off x86); BM_RunDraws uses
-// the last kernels, the fastest.
+// has, each with the value producer of its instruction set, and with none,
+// the exact loop alone on the portable producer (as off x86); BM_RunDraws
+// uses the last kernels and producer, the fastest.
 void BM_RunDraws_Kernels(benchmark::State& state) {
     const auto available = quorx::engine::AvailableDrawKernels();
+    const auto producers = quorx::engine::AvailableValueProducers();
     const auto index = static_cast<std::size_t>(state.range(0));
     const quorx::engine::TDrawKernels* const kernels =
         index < available.size() ? available[index] : nullptr;
+    const quorx::engine::TValueProducer& producer =
+        index < producers.size() ? *producers[index] : *producers[0];
     quorx::TRandom generator(20261215);
     const std::uint64_t tipBits = quorx::TipMarks(kTip).Bits();
     for (auto _ : state) {
         std::array<std::uint32_t, quorx::kHitClassOfCode.size()> perCode{};
         std::int32_t made = 0;
-        quorx::engine::TDrawStream stream(generator, tipBits, kernels);
+        quorx::engine::TDrawStream stream(generator, tipBits, kernels, producer);
         stream.Draw([&](int code) {
             ++perCode[static_cast<std::size_t>(code)];
             return ++made < kDraws;
         });
         benchmark::DoNotOptimize(perCode);
     }
-    state.SetLabel(kernels != nullptr ? kernels->name : "exact");
+    state.SetLabel(std::string(kernels != nullptr ? kernels->name : "exact") + "/" + producer.name);
     state.SetItemsProcessed(state.iterations() * kDraws);
 }
 BENCHMARK(BM_RunDraws_Kernels)
     ->DenseRange(0, static_cast<int>(quorx::engine::AvailableDrawKernels().size()))
+    ->Unit(benchmark::kMillisecond);
+
+// The batched source alone, each producer the processor has: the
+// generator's outputs made 256 at a time, as the series loop makes them,
+// and turned into values 1 to 49. Reported in values per nanosecond and in
+// nanoseconds per 7.47 values (one draw's worth), to set beside the floor.
+void BM_BatchedValues(benchmark::State& state) {
+    const quorx::engine::TValueProducer& producer =
+        *quorx::engine::AvailableValueProducers()[static_cast<std::size_t>(state.range(0))];
+    constexpr int kOutputs = 256;
+    std::vector<std::uint64_t> outputs(kOutputs);
+    std::vector<std::uint8_t> values(8 * kOutputs);
+    std::vector<std::uint32_t> rejected(2 * kOutputs);
+    std::uint64_t position = 20261215;
+    std::int64_t made = 0;
+    for (auto _ : state) {
+        for (int batch = 0; batch < 4096; ++batch) {
+            for (std::size_t i = 0; i < outputs.size(); ++i) {
+                outputs[i] = quorx::TRandom::Mix(position + (i + 1) * quorx::TRandom::kIncrement);
+            }
+            position += kOutputs * quorx::TRandom::kIncrement;
+            const int rejections =
+                producer.produce(outputs.data(), kOutputs, 1, values.data(), rejected.data());
+            made += 4 * (2 * kOutputs - rejections);
+            benchmark::DoNotOptimize(values.data());
+            benchmark::ClobberMemory();
+        }
+    }
+    state.SetLabel(producer.name);
+    state.counters["values_per_ns"] =
+        benchmark::Counter(static_cast<double>(made) * 1e-9, benchmark::Counter::kIsRate);
+    // Inverted rate of draws' worth per nanosecond: nanoseconds per draw.
+    state.counters["ns_per_draw"] =
+        benchmark::Counter(static_cast<double>(made) / kValuesPerDraw * 1e-9,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_BatchedValues)
+    ->DenseRange(0, static_cast<int>(quorx::engine::AvailableValueProducers().size()) - 1)
     ->Unit(benchmark::kMillisecond);
 
 // The same draws and counts made plainly, DrawNumbers and EvaluateDraw one

@@ -6,7 +6,7 @@ namespace quorx {
 
 TDraw DrawNumbers(TRandom& random) {
     TDrawWalk walk;
-    while (!walk.Take(static_cast<int>(random.Below(kHighestNumber)) + 1)) {
+    while (!walk.Take(static_cast<int>(random.NextValue()) + 1)) {
     }
     return walk.Draw();
 }

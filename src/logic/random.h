@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "logic/assert.h"
+#include "logic/engine/batched_values.h"
 
 namespace quorx {
 
@@ -17,8 +18,11 @@ namespace quorx {
 // passes it by reference; every test, benchmark and fuzz target builds its
 // own.
 //
-// Bounded values are taken from the 32-bit halves of each output, high half
-// first, by Lemire's multiply-and-reject: exactly uniform, no modulo bias.
+// The values 0 to 48 that tips and draws take come four from each 32-bit
+// half of an output, high half first, by the batched multiplication chain
+// (engine/batched_values.h): exactly uniform and independent, and cheap to
+// produce in batches. A half the chain rejects gives none. Other bounds
+// take one half per value by Lemire's multiply-and-reject.
 class TRandom {
 public:
     static constexpr std::uint64_t kIncrement = 0xa0761d6478bd642fULL;
@@ -30,6 +34,7 @@ public:
     constexpr void Seed(std::uint64_t seed) {
         state_ = seed;
         hasPendingHalf_ = false;
+        valuesLeft_ = 0;
     }
 
     // Effect: reseeds from the current time of day.
@@ -54,7 +59,27 @@ public:
         return static_cast<std::uint32_t>(x >> 32);
     }
 
-    // Precondition: n >= 1. A uniform integer 0 to n - 1.
+    // A uniform integer 0 to 48: the next value of the current half, or the
+    // first of the next half the chain accepts.
+    constexpr std::uint32_t NextValue() {
+        if (valuesLeft_ == 0) {
+            std::uint32_t half = NextHalf();
+            while (!engine::HalfAccepted(half)) {
+                half = NextHalf();  // one half in 22,500
+            }
+            residue_ = half;
+            valuesLeft_ = static_cast<int>(engine::kValuesPerHalf);
+        }
+        --valuesLeft_;
+        return engine::NextChainValue(residue_);
+    }
+
+    // The values of the current half not taken yet, 0 to 3.
+    constexpr int ValuesLeft() const { return valuesLeft_; }
+
+    // Precondition: n >= 1. A uniform integer 0 to n - 1 from one half (or
+    // more, if rejected); the values left of the current half stay for
+    // NextValue().
     constexpr std::uint32_t Below(std::uint32_t n) {
         QUORX_ASSERT(n >= 1);
         std::uint64_t m = std::uint64_t{NextHalf()} * n;
@@ -82,7 +107,7 @@ public:
     constexpr bool HasPendingHalf() const { return hasPendingHalf_; }
 
     // Effect: jumps over `outputs` whole 64-bit outputs, dropping any
-    // pending half.
+    // pending half; the values left of the current half stay.
     constexpr void SkipOutputs(std::uint64_t outputs) {
         state_ += outputs * kIncrement;
         hasPendingHalf_ = false;
@@ -108,13 +133,17 @@ public:
     // Two generators are equal when they will give the same values.
     friend constexpr bool operator==(const TRandom& a, const TRandom& b) {
         return a.state_ == b.state_ && a.hasPendingHalf_ == b.hasPendingHalf_ &&
-               (!a.hasPendingHalf_ || a.pendingHalf_ == b.pendingHalf_);
+               (!a.hasPendingHalf_ || a.pendingHalf_ == b.pendingHalf_) &&
+               a.valuesLeft_ == b.valuesLeft_ && (a.valuesLeft_ == 0 || a.residue_ == b.residue_);
     }
 
 private:
     std::uint64_t state_;
     std::uint32_t pendingHalf_ = 0;
     bool hasPendingHalf_ = false;
+    // What the chain left of the current half for its next value.
+    std::uint32_t residue_ = 0;
+    int valuesLeft_ = 0;
 };
 
 }  // namespace quorx

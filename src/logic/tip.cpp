@@ -51,7 +51,7 @@ TRemoval RemoveFromTip(const TTip& tip, int slot) {
 TTip RandomTip(TRandom& random) {
     TNumberMarks marks;
     while (marks.Count() < kTipSlots) {
-        marks.Mark(static_cast<int>(random.Below(kHighestNumber)) + 1);
+        marks.Mark(static_cast<int>(random.NextValue()) + 1);
     }
     return WriteAscending(marks, TTip{});
 }

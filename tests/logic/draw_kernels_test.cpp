@@ -132,35 +132,6 @@ TEST_P(MarkDrawsAgreement, SameAsThePortableKernel) {
     }
 }
 
-TEST_P(MarkDrawsAgreement, ToEntriesSameAsThePortableKernel) {
-    TRandom random(7);
-    std::vector<std::uint64_t> outputs(1024);
-    for (std::uint64_t& output : outputs) {
-        output = random.Next64();
-    }
-    std::vector<std::uint8_t> expected(2048);
-    std::vector<std::uint8_t> actual(2048);
-    EXPECT_TRUE(PortableDrawKernels().toEntries(outputs.data(), 1024, expected.data()));
-    EXPECT_TRUE(GetParam()->toEntries(outputs.data(), 1024, actual.data()));
-    EXPECT_EQ(actual, expected);
-    EXPECT_TRUE(std::all_of(actual.begin(), actual.end(),
-                            [](std::uint8_t e) { return e >= 1 && e <= 49; }));
-}
-
-// Half 0 gives residue 0, below 2^32 mod 49 = 39: rejected, wherever it
-// lies; the largest half, 2^32 - 1, gives 49 and is kept.
-TEST_P(MarkDrawsAgreement, ToEntriesReportsARejectedHalf) {
-    std::vector<std::uint8_t> out(16);
-    for (std::size_t at = 0; at < 16; ++at) {
-        std::vector<std::uint64_t> outputs(8, ~std::uint64_t{0});
-        outputs[at / 2] &= at % 2 == 0 ? 0x00000000FFFFFFFFULL : 0xFFFFFFFF00000000ULL;
-        EXPECT_FALSE(GetParam()->toEntries(outputs.data(), 8, out.data())) << "half " << at;
-    }
-    const std::vector<std::uint64_t> kept(8, ~std::uint64_t{0});
-    EXPECT_TRUE(GetParam()->toEntries(kept.data(), 8, out.data()));
-    EXPECT_EQ(out, std::vector<std::uint8_t>(16, 49));
-}
-
 INSTANTIATE_TEST_SUITE_P(Kernels, MarkDrawsAgreement, ::testing::ValuesIn(AvailableDrawKernels()),
                          KernelName);
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "logic/draw.h"
+#include "logic/engine/value_producers.h"
 #include "logic/evaluation.h"
 #include "logic/random.h"
 #include "logic/tip.h"
@@ -16,28 +17,30 @@ namespace {
 
 constexpr TTip kTip = {3, 11, 19, 27, 35, 43};
 
-// With every kernel, and with none (the exact loop alone, as off x86), the
-// stream must be DrawNumbers itself: the same draws
-// with the same codes, across batches (2048 or 2049 halves, some 274 draws
-// each), and from seeds 3957097 and 11672693, whose first output holds a
-// half the reduction rejects (high and low half), so that the whole first
-// batch takes the exact loop. Release() must leave the generator where
-// DrawNumbers would.
-class DrawStreamMatchesDrawNumbers
-    : public ::testing::TestWithParam<std::tuple<const TDrawKernels*, std::uint64_t, bool>> {};
+using TStreamCase = std::tuple<const TDrawKernels*, const TValueProducer*, std::uint64_t, int>;
+
+// With every kernel, and with none (the exact loop alone, as off x86), and
+// every value producer, the stream must be DrawNumbers itself: the same
+// draws with the same codes, across batches (2048 values and a few
+// leading ones, some 274 draws each), from seeds whose first output holds
+// a half the batched chain rejects (44808: high half, 56254: low half), and
+// with the generator's current half partly used (1 to 3 values left, and
+// the pending half with or without them). Release() must leave the
+// generator where DrawNumbers would.
+class DrawStreamMatchesDrawNumbers : public ::testing::TestWithParam<TStreamCase> {};
 
 TEST_P(DrawStreamMatchesDrawNumbers, DrawForDraw) {
-    const auto [kernels, seed, oddStart] = GetParam();
+    const auto [kernels, producer, seed, valuesBefore] = GetParam();
     const TNumberMarks tipMarks = TipMarks(kTip);
     TRandom model(seed);
-    if (oddStart) {
-        model.Below(49);
+    for (int i = 0; i < valuesBefore; ++i) {
+        model.NextValue();
     }
     const auto modelDraw = [&] { return DrawNumbers(model); };
 
     TRandom shared = model;
     for (const int draws : {1, 273, 600, 2}) {
-        TDrawStream stream(shared, tipMarks.Bits(), kernels);
+        TDrawStream stream(shared, tipMarks.Bits(), kernels, *producer);
         // Whole draws one at a time, then a run that only reports codes.
         for (int i = 0; i < 20; ++i) {
             ASSERT_EQ(stream.Next(), modelDraw()) << "draw " << i;
@@ -58,6 +61,25 @@ TEST_P(DrawStreamMatchesDrawNumbers, DrawForDraw) {
     }
 }
 
+// A stream per draw: the generator is handed back after every draw, and
+// for seed 1102, whose half 41 is rejected, before, at and after that half,
+// with the rejected half at every distance from the start of a batch and
+// from the end of the last draw.
+TEST_P(DrawStreamMatchesDrawNumbers, ReleasedAfterEveryDraw) {
+    const auto [kernels, producer, seed, valuesBefore] = GetParam();
+    TRandom model(seed);
+    for (int i = 0; i < valuesBefore; ++i) {
+        model.NextValue();
+    }
+    TRandom shared = model;
+    for (int i = 0; i < 40; ++i) {
+        TDrawStream stream(shared, 0, kernels, *producer);
+        ASSERT_EQ(stream.Next(), DrawNumbers(model)) << "draw " << i;
+        stream.Release();
+        ASSERT_EQ(shared, model) << "after draw " << i;
+    }
+}
+
 // Every kernel the processor has, and none.
 std::vector<const TDrawKernels*> StreamKernels() {
     std::vector<const TDrawKernels*> kernels(AvailableDrawKernels().begin(),
@@ -66,19 +88,21 @@ std::vector<const TDrawKernels*> StreamKernels() {
     return kernels;
 }
 
-std::string CaseName(
-    const ::testing::TestParamInfo<std::tuple<const TDrawKernels*, std::uint64_t, bool>>& param) {
+std::string CaseName(const ::testing::TestParamInfo<TStreamCase>& param) {
     const TDrawKernels* const kernels = std::get<0>(param.param);
     std::string name = kernels != nullptr ? kernels->name : "exact";
+    name = name + "_" + std::get<1>(param.param)->name;
     std::erase(name, '.');
-    return name + "_" + std::to_string(std::get<1>(param.param)) +
-           (std::get<2>(param.param) ? "_Odd" : "_Even");
+    return name + "_" + std::to_string(std::get<2>(param.param)) + "_After" +
+           std::to_string(std::get<3>(param.param));
 }
 
 INSTANTIATE_TEST_SUITE_P(Kernels, DrawStreamMatchesDrawNumbers,
                          ::testing::Combine(::testing::ValuesIn(StreamKernels()),
-                                            ::testing::Values(4242U, 3957097U, 11672693U),
-                                            ::testing::Bool()),
+                                            ::testing::ValuesIn(AvailableValueProducers()),
+                                            ::testing::Values(4242U, 3957097U, 11672693U, 44808U,
+                                                              56254U),
+                                            ::testing::Values(0, 1, 4, 5)),
                          CaseName);
 
 }  // namespace

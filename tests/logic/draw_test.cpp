@@ -82,7 +82,7 @@ TEST(DrawNumbers, TakesTheFirstSevenDifferentValues) {
         TRandom replay = random;
         std::vector<int> distinct;
         while (distinct.size() < 7) {
-            const int n = static_cast<int>(replay.Below(49)) + 1;
+            const int n = static_cast<int>(replay.NextValue()) + 1;
             if (std::find(distinct.begin(), distinct.end(), n) == distinct.end()) {
                 distinct.push_back(n);
             }

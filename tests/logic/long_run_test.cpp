@@ -44,9 +44,9 @@ TEST(LongRun, TheLargestDrawCountRunsToTheEnd) {
 
 // With a target and a count of 1 the progress sum climbs by 100 a draw and
 // leaves the int range after 21,474,837 draws; this seed's first six comes
-// after 34,554,258 draws.
+// after 41,126,821 draws.
 TEST(LongRun, TargetRunPastTheIntRangeKeepsPositionsDefined) {
-    TRandom random(4);
+    TRandom random(15);
     std::uint64_t calls = 0;
     int last = 0;
     bool descended = false;
@@ -55,7 +55,7 @@ TEST(LongRun, TargetRunPastTheIntRangeKeepsPositionsDefined) {
         last = position;
         ++calls;
     });
-    EXPECT_EQ(r.drawsPerformed, 34554258U);
+    EXPECT_EQ(r.drawsPerformed, 41126821U);
     EXPECT_EQ(calls, r.drawsPerformed);
     EXPECT_EQ(last, INT_MAX);
     EXPECT_FALSE(descended);

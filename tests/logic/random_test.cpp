@@ -94,5 +94,53 @@ TEST(Random, SkippingHalvesEqualsTakingThem) {
     }
 }
 
+// The values of tips and draws are the batched chain's, four to a half in
+// stream order; a rejected half gives none (seed 44808's first half is
+// one), and the values left of a half wait for the next call while other
+// bounds take whole halves.
+TEST(Random, ValuesComeFourToAHalfFromTheChain) {
+    for (const std::uint64_t seed : {7ULL, 44808ULL, 56254ULL}) {
+        TRandom g(seed);
+        TRandom halves(seed);
+        for (int h = 0; h < 2000; ++h) {
+            const std::uint32_t half = halves.NextHalf();
+            const auto values = engine::ChainValues<32>(half, engine::kHalfBounds);
+            if (!values) {
+                continue;
+            }
+            for (const std::uint32_t v : *values) {
+                ASSERT_EQ(g.NextValue(), v) << "seed " << seed << ", half " << h;
+            }
+            EXPECT_EQ(g.ValuesLeft(), 0);
+            EXPECT_EQ(g, halves);
+        }
+    }
+}
+
+TEST(Random, ValuesLeftOfAHalfStayForTheNextValue) {
+    TRandom g(7);
+    TRandom replay = g;
+    const std::uint32_t first = g.NextValue();
+    EXPECT_EQ(g.ValuesLeft(), 3);
+    EXPECT_FALSE(g == replay);
+    // Below() takes the next half; the three values stay.
+    TRandom viaHalf = g;
+    replay.NextHalf();
+    EXPECT_EQ(viaHalf.Below(1000), TRandom(replay).Below(1000));
+    std::array<std::uint32_t, 3> rest{};
+    for (std::uint32_t& v : rest) {
+        v = viaHalf.NextValue();
+    }
+    TRandom fresh(7);
+    EXPECT_EQ(fresh.NextValue(), first);
+    for (const std::uint32_t v : rest) {
+        EXPECT_EQ(fresh.NextValue(), v);
+    }
+    // Seeding drops them.
+    g.Seed(7);
+    EXPECT_EQ(g.ValuesLeft(), 0);
+    EXPECT_EQ(g, TRandom(7));
+}
+
 }  // namespace
 }  // namespace quorx

@@ -81,10 +81,10 @@ TEST(Series, DrawLimitIsTheCountOrTheTargetLimit) {
 
 // The fast loop must be the draw-by-draw algorithm: same draws, same
 // counters, and the generator left exactly where the last draw left it,
-// also across batch boundaries, when a random tip left half an output, and
-// across a half the uniform reduction rejects (2^32 mod 49 = 39, one half
-// in 110 million): seeds 3957097 and 11672693 put one first in the stream,
-// a high half and a low half.
+// also across batch boundaries, when a random tip left values of a half
+// and a pending half, and across a half the batched chain rejects (one in
+// 22,500): seeds 44808 and 56254 put one first in the stream, a high half
+// and a low half, seed 1102 as half 41.
 class RunDrawsMatchesModel
     : public ::testing::TestWithParam<std::tuple<std::uint64_t, std::int32_t, bool>> {};
 
@@ -92,7 +92,7 @@ TEST_P(RunDrawsMatchesModel, DrawForDraw) {
     const auto [seed, n, oddStart] = GetParam();
     TRandom random(seed);
     if (oddStart) {
-        random.Below(49);
+        random.NextValue();
     }
     TRandom model = random;
     const TRunResult fast = RunDraws(random, kTip, n, std::nullopt);
@@ -101,15 +101,15 @@ TEST_P(RunDrawsMatchesModel, DrawForDraw) {
     EXPECT_EQ(random, model);
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, RunDrawsMatchesModel,
-                         ::testing::Combine(::testing::Values(4242U, 3957097U, 11672693U),
-                                            ::testing::Values(1, 2, 7, 250, 274, 275, 1000, 30001),
-                                            ::testing::Bool()),
-                         [](const auto& param) {
-                             return "Seed" + std::to_string(std::get<0>(param.param)) + "_Draws" +
-                                    std::to_string(std::get<1>(param.param)) +
-                                    (std::get<2>(param.param) ? "_Odd" : "_Even");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Counts, RunDrawsMatchesModel,
+    ::testing::Combine(::testing::Values(4242U, 3957097U, 11672693U, 44808U, 56254U, 1102U),
+                       ::testing::Values(1, 2, 7, 250, 274, 275, 1000, 30001), ::testing::Bool()),
+    [](const auto& param) {
+        return "Seed" + std::to_string(std::get<0>(param.param)) + "_Draws" +
+               std::to_string(std::get<1>(param.param)) +
+               (std::get<2>(param.param) ? "_Odd" : "_Even");
+    });
 
 TEST(Series, ConsecutiveRunsContinueOneSequence) {
     TRandom random(77);

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "logic/engine/draw_stream.h"
 #include "logic/random.h"
@@ -54,6 +55,16 @@ TEST(Statistics, ClassFrequenciesMatchTheExactProbabilities) {
     const double pNone = 1.0 - classified;
     const double unclassified = static_cast<double>(kDraws - counted);
     EXPECT_NEAR(unclassified, pNone * kDraws, 5.0 * std::sqrt(kDraws * pNone * (1.0 - pNone)));
+
+    // All eleven outcomes at once: chi-square with 10 degrees of freedom,
+    // mean 10; above 40 one time in 60,000.
+    double chi =
+        (unclassified - pNone * kDraws) * (unclassified - pNone * kDraws) / (pNone * kDraws);
+    for (std::size_t c = 0; c < p.size(); ++c) {
+        const double d = r.counters[c] - p[c] * kDraws;
+        chi += d * d / (p[c] * kDraws);
+    }
+    EXPECT_LT(chi, 40.0);
 }
 
 // Chi-square with 48 degrees of freedom: mean 48, standard deviation 9.8;
@@ -82,6 +93,40 @@ TEST(Statistics, DrawnAndSupplementaryNumbersAreUniform) {
     EXPECT_EQ(drawn[0] + supplementary[0], 0.0);
     EXPECT_LT(ChiSquare(drawn, 6.0 * kDraws), 110.0);
     EXPECT_LT(ChiSquare(supplementary, kDraws), 110.0);
+}
+
+// The batched chain gives four values a half: each of the four places must
+// be uniform on its own, and each value independent of the one before it,
+// within a half and across halves. Chi-square with 48 degrees of freedom
+// per place; over the 2401 pairs, 2400 degrees, standard deviation 69.3,
+// 2816 six deviations out.
+TEST(Statistics, ValuesAreUniformAtEveryPlaceOfAHalfAndInPairs) {
+    constexpr int kValues = 20'000'000;
+    TRandom random(20261216);
+    std::array<std::array<double, 50>, engine::kValuesPerHalf> byPlace{};
+    std::vector<double> pairs(49 * 49, 0.0);
+    std::uint32_t previous = random.NextValue();
+    for (int i = 1; i < kValues; ++i) {
+        const std::size_t place =
+            engine::kValuesPerHalf - 1 - static_cast<std::size_t>(random.ValuesLeft());
+        const std::uint32_t v = random.NextValue();
+        ++byPlace[place][v + 1];
+        ++pairs[previous * 49 + v];
+        previous = v;
+    }
+    for (const auto& counts : byPlace) {
+        double total = 0.0;
+        for (const double count : counts) {
+            total += count;
+        }
+        EXPECT_LT(ChiSquare(counts, total), 110.0);
+    }
+    const double expected = (kValues - 1) / 2401.0;
+    double chi = 0.0;
+    for (const double count : pairs) {
+        chi += (count - expected) * (count - expected) / expected;
+    }
+    EXPECT_LT(chi, 2816.0);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ Draw Forecast::next() {
     Draw draw;
     std::array<bool, 50> drawn{};
     while (draw.supplementary == 0) {
-        const int n = static_cast<int>(random_.Below(49)) + 1;
+        const int n = static_cast<int>(random_.NextValue()) + 1;
         if (drawn[static_cast<std::size_t>(n)]) {
             continue;
         }

@@ -12,16 +12,6 @@
 namespace quorx::engine {
 namespace {
 
-bool ToEntriesPortable(const std::uint64_t* output, int outputs, std::uint8_t* out) {
-    bool clean = true;
-    for (int i = 0; i < outputs; ++i) {
-        out[2 * i] = EntryOf(static_cast<std::uint32_t>(output[i] >> 32));
-        out[2 * i + 1] = EntryOf(static_cast<std::uint32_t>(output[i]));
-        clean = clean && out[2 * i] != 0 && out[2 * i + 1] != 0;
-    }
-    return clean;
-}
-
 // The draw at each position, walked entry by entry through the draw rule.
 void MarkDrawsPortable(const std::uint8_t* entry, int entries, std::uint64_t tipBits,
                        std::uint8_t* length, std::uint8_t* code) {
@@ -43,7 +33,7 @@ void MarkDrawsPortable(const std::uint8_t* entry, int entries, std::uint64_t tip
     }
 }
 
-constexpr TDrawKernels kPortable{"portable", ToEntriesPortable, MarkDrawsPortable};
+constexpr TDrawKernels kPortable{"portable", MarkDrawsPortable};
 
 }  // namespace
 

@@ -16,31 +16,6 @@
 
 namespace quorx::engine::simd {
 
-template <class V>
-bool ToEntries(const std::uint64_t* output, int outputs, std::uint8_t* out) {
-    constexpr int kOutputsPerVector = V::kBytes / 8;
-    const auto bound = V::Splat32(kHighestNumber);
-    auto lowestResidue = V::Splat32(~std::uint32_t{0});
-    for (int i = 0; i < outputs; i += 2 * kOutputsPerVector) {
-        const auto first = V::Load(output + i);
-        const auto second = V::Load(output + i + kOutputsPerVector);
-        // Each half times 49 as a 64-bit product: the bounded value is its
-        // high dword, the residue the rejection looks at its low dword.
-        const auto high0 = V::Mul32(V::HighDwordsDown(first), bound);
-        const auto low0 = V::Mul32(first, bound);
-        const auto high1 = V::Mul32(V::HighDwordsDown(second), bound);
-        const auto low1 = V::Mul32(second, bound);
-        // Dwords in stream order: each output's high half before its low one.
-        const auto values0 = V::BlendOdd32(V::HighDwordsDown(high0), low0);
-        const auto values1 = V::BlendOdd32(V::HighDwordsDown(high1), low1);
-        const auto residues0 = V::BlendOdd32(high0, V::LowDwordsUp(low0));
-        const auto residues1 = V::BlendOdd32(high1, V::LowDwordsUp(low1));
-        lowestResidue = V::MinU32(lowestResidue, V::MinU32(residues0, residues1));
-        V::StoreLowHalf(out + 2 * i, V::Add8(V::PackToBytes(values0, values1), V::Splat8(1)));
-    }
-    return V::LowestU32(lowestResidue) >= kRejectThreshold;
-}
-
 // The code the kernels store, hits + hits + supplementary hit, must be the
 // series loop's EvaluationCode for every pair.
 consteval bool CodeIsEvaluationCode() {
@@ -145,7 +120,7 @@ void MarkDraws(const std::uint8_t* entry, int entries, std::uint64_t tipBits, st
 // The kernels of one instruction set, V, named.
 template <class V>
 constexpr TDrawKernels KernelsOf(const char* name) {
-    return TDrawKernels{name, &ToEntries<V>, &MarkDraws<V>};
+    return TDrawKernels{name, &MarkDraws<V>};
 }
 
 }  // namespace quorx::engine::simd

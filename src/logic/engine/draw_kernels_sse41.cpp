@@ -13,9 +13,7 @@ struct TSse41 {
 
     static Reg Load(const void* p) { return _mm_loadu_si128(static_cast<const __m128i*>(p)); }
     static void Store(void* p, Reg v) { _mm_storeu_si128(static_cast<__m128i*>(p), v); }
-    static void StoreLowHalf(void* p, Reg v) { _mm_storel_epi64(static_cast<__m128i*>(p), v); }
     static Reg Splat8(std::int8_t x) { return _mm_set1_epi8(x); }
-    static Reg Splat32(std::uint32_t x) { return _mm_set1_epi32(static_cast<int>(x)); }
 
     static Reg Eq8(Reg a, Reg b) { return _mm_cmpeq_epi8(a, b); }
     static Reg Gt8(Reg a, Reg b) { return _mm_cmpgt_epi8(a, b); }
@@ -29,21 +27,6 @@ struct TSse41 {
     static Reg Shift16Down3(Reg v) { return _mm_srli_epi16(v, 3); }
     static Reg Table16(const std::uint8_t* t) { return Load(t); }
     static Reg Lookup16(Reg table, Reg index) { return _mm_shuffle_epi8(table, index); }
-
-    static Reg Mul32(Reg a, Reg b) { return _mm_mul_epu32(a, b); }
-    static Reg HighDwordsDown(Reg v) { return _mm_srli_epi64(v, 32); }
-    static Reg LowDwordsUp(Reg v) { return _mm_slli_epi64(v, 32); }
-    static Reg BlendOdd32(Reg a, Reg b) { return _mm_blend_epi16(a, b, 0xCC); }
-    static Reg MinU32(Reg a, Reg b) { return _mm_min_epu32(a, b); }
-    static Reg PackToBytes(Reg a, Reg b) {
-        const Reg words = _mm_packus_epi32(a, b);
-        return _mm_packus_epi16(words, words);
-    }
-    static std::uint32_t LowestU32(Reg v) {
-        const Reg pairs = _mm_min_epu32(v, _mm_shuffle_epi32(v, 0x4E));
-        return static_cast<std::uint32_t>(
-            _mm_cvtsi128_si32(_mm_min_epu32(pairs, _mm_shuffle_epi32(pairs, 0xB1))));
-    }
 };
 
 }  // namespace

@@ -13,9 +13,7 @@ TDrawStream::TStep TDrawStream::DrawExactly(int pos) {
             Refill();
             pos = 0;
         }
-        const std::uint8_t entry = Entries()[pos++];
-        // A rejected half gives no value: the walk never sees it.
-        if (entry != 0 && walk.Take(entry)) {
+        if (walk.Take(Entries()[pos++])) {
             break;
         }
     }
@@ -27,8 +25,7 @@ TDraw TDrawStream::LastDraw() const {
     if (lastStart_ == kDrawnExactly) {
         return lastExact_;
     }
-    // A draw the kernels measured lies wholly in the batch and holds no
-    // rejected half.
+    // A draw the kernels measured lies wholly in the batch.
     TDrawWalk walk;
     const std::uint8_t* entry = Entries() + lastStart_;
     while (!walk.Take(*entry++)) {
@@ -40,27 +37,33 @@ void TDrawStream::Refill() {
     batchStart_ = random_;
     std::uint8_t* const entry = Entries();
     int j = 0;
-    if (random_.HasPendingHalf()) {
-        entry[j++] = EntryOf(random_.NextHalf());
+    while (random_.ValuesLeft() > 0) {
+        entry[j++] = static_cast<std::uint8_t>(random_.NextValue() + 1);
     }
+    if (random_.HasPendingHalf()) {
+        std::uint32_t residue = random_.NextHalf();
+        if (HalfAccepted(residue)) {
+            for (std::size_t k = 0; k < kValuesPerHalf; ++k) {
+                entry[j++] = static_cast<std::uint8_t>(NextChainValue(residue) + 1);
+            }
+        }
+    }
+    leading_ = j;
+    afterLeading_ = random_;
     // The outputs are counter-based: output i is Mix(state + i * increment).
     const std::uint64_t state = random_.State();
     for (std::size_t i = 0; i < outputs_.size(); ++i) {
         outputs_[i] = TRandom::Mix(state + (i + 1) * TRandom::kIncrement);
     }
     random_.SkipOutputs(kOutputsPerBatch);
+    rejections_ =
+        producer_.produce(outputs_.data(), kOutputsPerBatch, 1, entry + j, rejected_.data());
     pos_ = 0;
-    count_ = j + 2 * kOutputsPerBatch;
+    count_ = j + static_cast<int>(kValuesPerHalf) * (2 * kOutputsPerBatch - rejections_);
 
-    const bool clean = kernels_ != nullptr &&
-                       kernels_->toEntries(outputs_.data(), kOutputsPerBatch, entry + j) &&
-                       (j == 0 || entry[0] != 0);
-    if (clean) {
+    if (kernels_ != nullptr) {
         kernels_->markDraws(entry, count_, tipBits_, lengths_.data(), codes_.data());
     } else {
-        // No vector kernels, or a rejected half: the whole batch takes the
-        // exact loop on exact entries.
-        PortableDrawKernels().toEntries(outputs_.data(), kOutputsPerBatch, entry + j);
         std::fill_n(lengths_.begin(), count_, std::uint8_t{0});
     }
     // The position after the batch always takes the exact loop, which refills.
@@ -68,12 +71,34 @@ void TDrawStream::Refill() {
 }
 
 void TDrawStream::Release() {
-    if (pos_ == count_) {
-        return;  // the generator already stands after the batch
+    if (count_ == 0) {
+        return;  // no batch, or handed back already
     }
-    // Entry i of the batch is half i after batchStart_.
     TRandom generator = batchStart_;
-    generator.SkipHalves(static_cast<std::uint64_t>(pos_));
+    if (pos_ <= leading_) {
+        // Within the leading entries, which the generator gives value by
+        // value; their end is still before the pending half if that was
+        // rejected.
+        for (int i = 0; i < pos_; ++i) {
+            generator.NextValue();
+        }
+    } else {
+        // Entry leading_ + k is value k % 4 of the (k / 4)-th half the
+        // chain accepted; the rejected halves before it are passed over,
+        // those after the last value used are not.
+        constexpr int kPerHalf = static_cast<int>(kValuesPerHalf);
+        const int k = pos_ - leading_ - 1;
+        const int taken = k % kPerHalf + 1;
+        auto half = static_cast<std::uint32_t>(k / kPerHalf);
+        for (int r = 0; r < rejections_ && rejected_[static_cast<std::size_t>(r)] <= half; ++r) {
+            ++half;
+        }
+        generator = afterLeading_;
+        generator.SkipHalves(half);
+        for (int i = 0; i < taken; ++i) {
+            generator.NextValue();
+        }
+    }
     random_ = generator;
     // The next draw takes the exact loop, which starts a batch of its own.
     pos_ = count_ = 0;

@@ -4,7 +4,9 @@
 #include <cstdint>
 
 #include "logic/draw.h"
+#include "logic/engine/batched_values.h"
 #include "logic/engine/draw_kernels.h"
+#include "logic/engine/value_producers.h"
 #include "logic/random.h"
 
 namespace quorx::engine {
@@ -17,24 +19,26 @@ namespace quorx::engine {
 // right after the last value a draw used. Nothing else may draw from the
 // generator in between.
 //
-// The generator's 32-bit halves are turned into entries in batches: entry i
-// of a batch is the number half i gives, or 0 where the uniform reduction
-// rejects the half (one half in 110 million). So entries stay one-to-one
-// with halves, which is what lets Release() put the generator back right
-// after the last value a draw used.
+// The generator's values are made in batches by the batched source, four
+// to a half: the entries of a batch are the numbers (value + 1) in stream
+// order, first what is left of the generator's current half and pending
+// half, then those of a run of fresh outputs. A half the chain rejects
+// gives no entries; the producer reports its place, which is all Release()
+// needs to put the generator back right after the last value a draw used.
 //
 // The kernels then work out, for every position of the batch at once, the
 // length and evaluation code of the draw that would start there. A draw is
 // then two loads and an add, with no branch on the numbers drawn: the data
 // decide where the next draw starts, not a guess of the branch predictor.
-// Draws longer than nine entries (one in sixty), draws at the end of a
-// batch and every draw of a batch holding a rejected half take the exact
-// loop instead; without vector kernels (kernels == nullptr) every draw does.
+// Draws longer than nine entries (one in sixty) and draws at the end of a
+// batch take the exact loop instead; without vector kernels (kernels ==
+// nullptr) every draw does.
 class TDrawStream {
 public:
     TDrawStream(TRandom& random, std::uint64_t tipBits,
-                const TDrawKernels* kernels = BestDrawKernels())
-        : random_(random), kernels_(kernels), tipBits_(tipBits) {}
+                const TDrawKernels* kernels = BestDrawKernels(),
+                const TValueProducer& producer = BestValueProducer())
+        : random_(random), kernels_(kernels), producer_(producer), tipBits_(tipBits) {}
     TDrawStream(const TDrawStream&) = delete;
     TDrawStream& operator=(const TDrawStream&) = delete;
     ~TDrawStream() { Release(); }
@@ -89,9 +93,13 @@ public:
     void Release();
 
 private:
-    static constexpr int kOutputsPerBatch = 1024;
+    static constexpr int kOutputsPerBatch = 256;
+    // What is left of the current half and the pending half's values.
+    static constexpr int kMostLeading = 2 * static_cast<int>(kValuesPerHalf) - 1;
     static constexpr int kDrawnExactly = -1;
-    static_assert(2 * kOutputsPerBatch + 1 <= TDrawKernels::kMaxEntries);
+    static_assert(kOutputsPerBatch % TValueProducer::kOutputsPerBlock == 0);
+    static_assert(2 * kValuesPerHalf * kOutputsPerBatch + kMostLeading <=
+                  TDrawKernels::kMaxEntries);
 
     struct TStep {
         int next;
@@ -135,8 +143,13 @@ private:
 
     TRandom& random_;
     const TDrawKernels* const kernels_;
+    const TValueProducer& producer_;
     const std::uint64_t tipBits_;
+    // The generator before the batch, and after its leading entries.
     TRandom batchStart_;
+    TRandom afterLeading_;
+    int leading_ = 0;
+    int rejections_ = 0;
     int pos_ = 0;
     int count_ = 0;
     // Where the last draw started, or kDrawnExactly with the draw in lastExact_.
@@ -144,6 +157,8 @@ private:
     TDraw lastExact_;
 
     alignas(64) std::array<std::uint64_t, kOutputsPerBatch> outputs_;
+    // The places of the batch's rejected halves among its outputs' halves.
+    std::array<std::uint32_t, 2 * kOutputsPerBatch> rejected_;
     // The entries, with zeros before them for the kernels to look back at.
     alignas(64) std::array<std::uint8_t, TDrawKernels::kLookBehind + TDrawKernels::kMaxEntries +
                                              TDrawKernels::kLookAhead> entries_{};

@@ -1,0 +1,43 @@
+// The producer on AVX2, twice the halves per instruction. This unit alone
+// is compiled for AVX2; nothing in it runs unless the processor has it.
+#include <immintrin.h>
+
+#include "logic/engine/value_producers_simd.h"
+#include "logic/engine/value_producers_x86.h"
+
+namespace quorx::engine {
+namespace {
+
+struct TAvx2 {
+    using Reg = __m256i;
+    static constexpr int kBytes = 32;
+
+    static Reg Load(const void* p) { return _mm256_loadu_si256(static_cast<const __m256i*>(p)); }
+    static void Store(void* p, Reg v) { _mm256_storeu_si256(static_cast<__m256i*>(p), v); }
+    static Reg Splat8(std::int8_t x) { return _mm256_set1_epi8(x); }
+    static Reg Splat32(std::uint32_t x) { return _mm256_set1_epi32(static_cast<int>(x)); }
+    static Reg Add8(Reg a, Reg b) { return _mm256_add_epi8(a, b); }
+    static Reg Or(Reg a, Reg b) { return _mm256_or_si256(a, b); }
+    static Reg Mul32(Reg a, Reg b) { return _mm256_mul_epu32(a, b); }
+    static Reg HighDwordsDown(Reg v) { return _mm256_srli_epi64(v, 32); }
+    static Reg LowDwordsUp(Reg v) { return _mm256_slli_epi64(v, 32); }
+    template <int Bits>
+    static Reg DwordsUp(Reg v) {
+        return _mm256_slli_epi32(v, Bits);
+    }
+    static Reg BlendOdd32(Reg a, Reg b) { return _mm256_blend_epi32(a, b, 0xAA); }
+    // Bit j set where dword j is at least the threshold.
+    static int KeptMask(Reg v, Reg threshold) {
+        const Reg kept = _mm256_cmpeq_epi32(_mm256_max_epu32(v, threshold), v);
+        return _mm256_movemask_ps(_mm256_castsi256_ps(kept));
+    }
+};
+
+}  // namespace
+
+const TValueProducer& Avx2ValueProducer() {
+    static constexpr TValueProducer kProducer{"avx2", &simd::Produce<TAvx2>};
+    return kProducer;
+}
+
+}  // namespace quorx::engine

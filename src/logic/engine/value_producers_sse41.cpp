@@ -1,0 +1,42 @@
+// The producer on SSE4.1, which every x86-64-v2 processor has.
+#include <smmintrin.h>
+
+#include "logic/engine/value_producers_simd.h"
+#include "logic/engine/value_producers_x86.h"
+
+namespace quorx::engine {
+namespace {
+
+struct TSse41 {
+    using Reg = __m128i;
+    static constexpr int kBytes = 16;
+
+    static Reg Load(const void* p) { return _mm_loadu_si128(static_cast<const __m128i*>(p)); }
+    static void Store(void* p, Reg v) { _mm_storeu_si128(static_cast<__m128i*>(p), v); }
+    static Reg Splat8(std::int8_t x) { return _mm_set1_epi8(x); }
+    static Reg Splat32(std::uint32_t x) { return _mm_set1_epi32(static_cast<int>(x)); }
+    static Reg Add8(Reg a, Reg b) { return _mm_add_epi8(a, b); }
+    static Reg Or(Reg a, Reg b) { return _mm_or_si128(a, b); }
+    static Reg Mul32(Reg a, Reg b) { return _mm_mul_epu32(a, b); }
+    static Reg HighDwordsDown(Reg v) { return _mm_srli_epi64(v, 32); }
+    static Reg LowDwordsUp(Reg v) { return _mm_slli_epi64(v, 32); }
+    template <int Bits>
+    static Reg DwordsUp(Reg v) {
+        return _mm_slli_epi32(v, Bits);
+    }
+    static Reg BlendOdd32(Reg a, Reg b) { return _mm_blend_epi16(a, b, 0xCC); }
+    // Bit j set where dword j is at least the threshold.
+    static int KeptMask(Reg v, Reg threshold) {
+        const Reg kept = _mm_cmpeq_epi32(_mm_max_epu32(v, threshold), v);
+        return _mm_movemask_ps(_mm_castsi128_ps(kept));
+    }
+};
+
+}  // namespace
+
+const TValueProducer& Sse41ValueProducer() {
+    static constexpr TValueProducer kProducer{"sse4.1", &simd::Produce<TSse41>};
+    return kProducer;
+}
+
+}  // namespace quorx::engine
