@@ -1,6 +1,7 @@
 #include "widgets/centred_on_screen.h"
 
 #include <QEvent>
+#include <QMargins>
 #include <QPointer>
 #include <QRect>
 #include <QScreen>
@@ -27,9 +28,12 @@ protected:
             case QEvent::Show:
                 if (!event->spontaneous()) {
                     corrections_ = 0;
-                    centre();
+                    place();
                 }
                 break;
+            // The window manager frames the window before it is first
+            // painted; a move or resize may also come before or after.
+            case QEvent::Paint:
             case QEvent::Move:
             case QEvent::Resize:
                 if (window_->isVisible() && corrections_ < kMaxCorrections && isOffCentre()) {
@@ -46,20 +50,21 @@ protected:
 private:
     bool isFramed() const { return window_->frameGeometry() != window_->geometry(); }
 
-    // The frame's size: its own once it has one, else estimated from the model's.
-    QSize frameSize() const {
+    // The frame's width on each side: the window's own once it has one,
+    // else the model's.
+    QMargins frameMargins() const {
         const QWidget* const model = frameModel_.data();
-        if (isFramed() || model == nullptr) {
-            return window_->frameGeometry().size();
-        }
-        const QSize modelFrame = model->frameGeometry().size() - model->size();
-        return window_->size() + modelFrame;
+        const QWidget* const framed = isFramed() || model == nullptr ? window_ : model;
+        const QRect outer = framed->frameGeometry();
+        const QRect inner = framed->geometry();
+        return {inner.left() - outer.left(), inner.top() - outer.top(),
+                outer.right() - inner.right(), outer.bottom() - inner.bottom()};
     }
 
+    // Where the frame belongs.
     QRect target() const {
-        const QScreen* screen = window_->screen();
-        QRect frame(QPoint(), frameSize());
-        if (screen != nullptr) {
+        QRect frame = window_->rect().marginsAdded(frameMargins());
+        if (const QScreen* screen = window_->screen()) {
             frame.moveCenter(screen->availableGeometry().center());
         }
         return frame;
@@ -69,7 +74,14 @@ private:
         return isFramed() && window_->frameGeometry().topLeft() != target().topLeft();
     }
 
-    // A top-level's position is that of its frame.
+    // Before the window is framed, its position is read as that of its
+    // client area: it is placed so that the expected frame falls centred.
+    void place() {
+        const QRect client = target().marginsRemoved(frameMargins());
+        window_->setGeometry(client);
+    }
+
+    // Once framed, a top-level's position is that of its frame.
     void centre() { window_->move(target().topLeft()); }
 
     QWidget* window_;
