@@ -411,7 +411,7 @@ void Tform1::b_startClick() {
         setOuterHeight(kEnlargedHeight);
         const QByteArray separator = decimalSeparator_.toUtf8();
         const std::string_view separatorView(separator.constData(),
-                                                 static_cast<std::size_t>(separator.size()));
+                                             static_cast<std::size_t>(separator.size()));
         const auto counts = quorx::ResultRowCounts(result);
         for (int row = 0; row < quorx::kResultRows; ++row) {
             const std::uint32_t count = counts[static_cast<std::size_t>(row)];
