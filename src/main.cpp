@@ -21,5 +21,7 @@ int main(int argc, char* argv[]) {
 
     Tform1 form1(separator);
     form1.show();
+    // Without a window manager nobody else gives the new window the keyboard.
+    form1.activateWindow();
     return QApplication::exec();
 }

@@ -6,14 +6,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPaintEvent>
 #include <QPainter>
-#include <QProgressBar>
 #include <QPushButton>
 #include <algorithm>
 #include <array>
 #include <string_view>
 #include <utility>
 
+#include "layout_font.h"
 #include "logic/matrix_marking.h"
 #include "logic/number_text.h"
 #include "logic/random.h"
@@ -21,11 +22,16 @@
 #include "logic/series.h"
 #include "logic/tip.h"
 #include "text_view.h"
+#include "widgets/centred_on_screen.h"
 #include "widgets/check_list_box.h"
+#include "widgets/display_server_sync.h"
+#include "widgets/focus_wheel_router.h"
 #include "widgets/spin_edit.h"
+#include "widgets/stale_input_filter.h"
 #include "widgets/string_grid.h"
 
 using quorx::widgets::CheckListBox;
+using quorx::widgets::ProgressBar;
 using quorx::widgets::SpinEdit;
 using quorx::widgets::StringGrid;
 
@@ -43,10 +49,9 @@ const QColor kGray(128, 128, 128);
 const QColor kBlack(0, 0, 0);
 const QColor kOrange(255, 128, 0);
 
-// The face the window was designed in; fontconfig gives Liberation Sans,
-// which has the same metrics, where Arial itself is missing.
+// The face the window was designed in, or one with its metrics.
 QFont ArialBold(int pixels) {
-    QFont font(QStringLiteral("Arial"));
+    QFont font(LayoutFontFamily());
     font.setPixelSize(pixels);
     font.setBold(true);
     font.setStyleHint(QFont::SansSerif);
@@ -134,27 +139,32 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& geometry, i
     return label;
 }
 
-// Silver behind the text, black text.
+// Silver behind the text, black text; greyed while disabled. The style's
+// own disabled text is too pale to read on silver.
 void MakeSilver(QWidget* widget) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Base, kSilver);
-    palette.setColor(QPalette::Text, kBlack);
+    palette.setColor(QPalette::Active, QPalette::Text, kBlack);
+    palette.setColor(QPalette::Inactive, QPalette::Text, kBlack);
+    palette.setColor(QPalette::Disabled, QPalette::Text, kGray);
     widget->setPalette(palette);
 }
 
 }  // namespace
 
 Tform1::Tform1(QString decimalSeparator, QWidget* parent)
-    : QWidget(parent), decimalSeparator_(std::move(decimalSeparator)) {
+    : QWidget(parent),
+      decimalSeparator_(std::move(decimalSeparator)),
+      staleInput_(new quorx::widgets::StaleInputFilter(this)) {
     setWindowTitle(QStringLiteral("Quorx"));
+    setWindowIconText(QStringLiteral("Quorx"));
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
     font.setStyleHint(QFont::SansSerif);
     setFont(font);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, kOrange);
-    setPalette(palette);
-    setAutoFillBackground(true);
+    // The orange is painted, not set in the palette: the controls would
+    // inherit it and draw their outlines, grooves and buttons in it.
+    new quorx::widgets::FocusWheelRouter(this);
 
     createControls();
     arrangeTabOrder();
@@ -196,7 +206,7 @@ void Tform1::createControls() {
         clb->addItem(QString::fromUtf8(item));
     }
 
-    pgb = new QProgressBar(this);
+    pgb = new ProgressBar(this);
     pgb->setRange(0, 100);
     pgb->setTextVisible(false);
     pgb->setGeometry(8, 168, 289, 17);
@@ -240,6 +250,11 @@ void Tform1::connectHandlers() {
     connect(b_start, &QPushButton::clicked, this, &Tform1::b_startClick);
     connect(b_neu, &QPushButton::clicked, this, &Tform1::b_neuClick);
     connect(b_close, &QPushButton::clicked, this, &Tform1::b_closeClick);
+}
+
+void Tform1::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.fillRect(event->rect(), kOrange);
 }
 
 void Tform1::setOuterHeight(int height) {
@@ -300,6 +315,7 @@ void Tform1::Button1Click() {
     ok->setIcon(QIcon());
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
+    quorx::widgets::KeepCentredOnScreen(&box, this);
     box.exec();
 }
 
@@ -369,9 +385,16 @@ void Tform1::b_startClick() {
                                  [bar = pgb, shown = pgb->value()](int position) mutable {
                                      if (position != shown) [[unlikely]] {
                                          shown = position;
-                                         bar->setValue(position);
+                                         bar->showValue(position);
                                      }
                                  });
+    }
+
+    // What queued up while the run blocked the loop: the window manager's
+    // news (a move, most of all, which the new height must not undo) is
+    // taken in; the user's clicks and keys of that time are dropped.
+    if (const auto now = quorx::widgets::CatchUpWithDisplayServer(this)) {
+        staleInput_->dropInputUpTo(*now);
     }
 
     if (quorx::IsSingleDraw(n, target)) {

@@ -4,17 +4,19 @@
 #include <QWidget>
 
 #include "logic/random.h"
+#include "widgets/progress_bar.h"
 
 class QLabel;
 class QLineEdit;
 class QPainter;
-class QProgressBar;
+class QPaintEvent;
 class QPushButton;
 class QRect;
 
 namespace quorx::widgets {
 class CheckListBox;
 class SpinEdit;
+class StaleInputFilter;
 class StringGrid;
 }  // namespace quorx::widgets
 
@@ -54,7 +56,7 @@ public:
     quorx::widgets::SpinEdit* se_oft;
     QLabel* l_stop;
     quorx::widgets::CheckListBox* clb;
-    QProgressBar* pgb;
+    quorx::widgets::ProgressBar* pgb;
     QPushButton* b_zufall;
     QPushButton* b_start;
     QPushButton* b_neu;
@@ -78,6 +80,9 @@ public slots:
     void b_startClick();
     void sg_matrixDrawCell(QPainter* painter, int column, int row, const QRect& rect);
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void createControls();
     void connectHandlers();
@@ -87,4 +92,5 @@ private:
 
     const QString decimalSeparator_;
     quorx::TRandom random_;
+    quorx::widgets::StaleInputFilter* staleInput_;
 };

@@ -165,9 +165,20 @@ void CheckListBox::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(viewport());
     painter.fillRect(viewport()->rect(), palette().color(QPalette::Base));
     painter.setFont(font());
+    // Only whole items: of one cut off at the bottom, the sliver would show
+    // the top line of its selection and focus mark as a stray line. The top
+    // item is painted even where it does not fit, or nothing would show.
     const int height = viewport()->height();
-    for (int index = topIndex(); index < count() && itemRect(index).top() < height; ++index) {
+    for (int index = topIndex();
+         index < count() && (index == topIndex() || itemRect(index).bottom() < height); ++index) {
         paintItem(painter, index);
+    }
+    // With nothing selected the focus still has to show somewhere.
+    if (hasFocus() && currentIndex_ < 0 && topIndex() < count()) {
+        const QRect top = itemRect(topIndex());
+        PaintDottedFocusRect(
+            painter, QRect(kSelectionLeft, top.top(), top.width() - kSelectionLeft, top.height()),
+            palette().color(QPalette::Base));
     }
 }
 

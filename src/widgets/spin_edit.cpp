@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QToolButton>
@@ -30,6 +31,13 @@ QToolButton* MakeStepButton(Qt::ArrowType arrow, const QString& name, QWidget* p
 
 bool IsNumberCharacter(QChar c) {
     return (c >= u'0' && c <= u'9') || c == u'+' || c == u'-';
+}
+
+// Control characters (Backspace, Ctrl+A as "\x01" ...) never land in the
+// text; anything else, invisible format characters included, would.
+bool HasInsertableCharacter(const QString& text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar c) { return c.category() != QChar::Other_Control; });
 }
 
 }  // namespace
@@ -106,10 +114,12 @@ void SpinEdit::placeButtons() {
 }
 
 bool SpinEdit::acceptsTypedText(const QString& text) const {
-    if (text == QLocale().decimalPoint()) {
-        return true;
+    const QString separator = QLocale().decimalPoint();
+    QString rest = text;
+    if (!separator.isEmpty()) {
+        rest.remove(separator);
     }
-    return std::all_of(text.begin(), text.end(), IsNumberCharacter);
+    return std::all_of(rest.begin(), rest.end(), IsNumberCharacter);
 }
 
 void SpinEdit::refuse(QKeyEvent* event) {
@@ -136,18 +146,49 @@ void SpinEdit::keyPressEvent(QKeyEvent* event) {
             break;
     }
     const QString text = event->text();
-    // Keys without a printable character (editing keys, control characters)
-    // and Ctrl shortcuts, which the field never inserts as text, go through.
+    // Keys that bring no character (editing keys, control characters) go through.
+    if (!HasInsertableCharacter(text)) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
     const Qt::KeyboardModifiers modifiers =
         event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
-    const bool isShortcut = modifiers == Qt::ControlModifier;
-    const bool hasPrintable =
-        !text.isEmpty() && text.front().unicode() >= 0x20 && text.front().unicode() != 0x7f;
-    if (isShortcut || !hasPrintable || acceptsTypedText(text)) {
+    if (modifiers == Qt::ControlModifier) {
+        // A shortcut acts by its key alone. The line edit would insert the
+        // text of a Ctrl combination it does not know if that text is a
+        // format character (a soft hyphen, a direction mark), so it gets the
+        // key without it.
+        QKeyEvent shortcut(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
+                           event->nativeVirtualKey(), event->nativeModifiers(), QString(),
+                           event->isAutoRepeat(), static_cast<quint16>(event->count()));
+        QLineEdit::keyPressEvent(&shortcut);
+        if (shortcut.isAccepted()) {
+            event->accept();
+        } else if (!acceptsTypedText(text)) {
+            refuse(event);
+        } else {
+            event->ignore();
+        }
+        return;
+    }
+    if (acceptsTypedText(text)) {
         QLineEdit::keyPressEvent(event);
         return;
     }
     refuse(event);
+}
+
+// An input method commits text without a key of its own: the same rule.
+void SpinEdit::inputMethodEvent(QInputMethodEvent* event) {
+    if (event->commitString().isEmpty() || acceptsTypedText(event->commitString())) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    QInputMethodEvent withoutCommit(event->preeditString(), event->attributes());
+    QLineEdit::inputMethodEvent(&withoutCommit);
+    event->accept();
+    QApplication::beep();
+    emit keyRefused();
 }
 
 void SpinEdit::focusOutEvent(QFocusEvent* event) {

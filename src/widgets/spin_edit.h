@@ -36,11 +36,13 @@ public:
     QSize sizeHint() const override;
 
 signals:
-    // A typed key was refused (and the user alerted with a beep).
+    // A typed key or an input method's text was refused (and the user
+    // alerted with a beep).
     void keyRefused();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

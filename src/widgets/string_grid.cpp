@@ -1,6 +1,7 @@
 #include "widgets/string_grid.h"
 
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -89,11 +90,9 @@ void StringGrid::setCell(int column, int row, const QString& text) {
     if (column < 0 || column >= columnCount_ || row < 0 || row >= rowCount_) {
         return;
     }
-    QString& stored = texts_[Index(row) * Index(columnCount_) + Index(column)];
-    if (stored == text) {
-        return;
-    }
-    stored = text;
+    texts_[Index(row) * Index(columnCount_) + Index(column)] = text;
+    // Repainted even when the text is the same: an owner that paints cells
+    // from other state (drawCell) relies on a write to bring them up to date.
     updateCell({column, row});
 }
 
@@ -125,11 +124,7 @@ void StringGrid::setCurrentCell(int column, int row) {
 }
 
 void StringGrid::setDisplayOnly(bool displayOnly) {
-    if (leftButtonMode_ == LeftButtonMode::Refusing) {
-        endRefusedDrag();
-    }
-    autoScrollTimer_.stop();
-    leftButtonMode_ = LeftButtonMode::Idle;
+    abandonLeftButton();
     displayOnly_ = displayOnly;
     // Tab must still reach a display-only grid, a click must not.
     setFocusPolicy(displayOnly ? Qt::TabFocus : Qt::StrongFocus);
@@ -343,7 +338,12 @@ void StringGrid::mousePressEvent(QMouseEvent* event) {
 
 void StringGrid::mouseMoveEvent(QMouseEvent* event) {
     event->accept();
-    if (leftButtonMode_ != LeftButtonMode::Selecting || !(event->buttons() & Qt::LeftButton)) {
+    if (!(event->buttons() & Qt::LeftButton)) {
+        // The release went elsewhere.
+        abandonLeftButton();
+        return;
+    }
+    if (leftButtonMode_ != LeftButtonMode::Selecting) {
         return;
     }
     lastPointer_ = event->position().toPoint();
@@ -394,10 +394,24 @@ void StringGrid::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void StringGrid::stepTowardPointer() {
+    // A release that went elsewhere (to a window that blocked the event
+    // loop, say) leaves the button up without telling the grid.
+    if (!QGuiApplication::mouseButtons().testFlag(Qt::LeftButton)) {
+        abandonLeftButton();
+        return;
+    }
     const QRect client = clientRect();
     const Cell step{StepToward(lastPointer_.x(), client.left(), client.right()),
                     StepToward(lastPointer_.y(), client.top(), client.bottom())};
     moveCurrent({current_.column + step.column, current_.row + step.row});
+}
+
+void StringGrid::abandonLeftButton() {
+    autoScrollTimer_.stop();
+    if (leftButtonMode_ == LeftButtonMode::Refusing) {
+        endRefusedDrag();
+    }
+    leftButtonMode_ = LeftButtonMode::Idle;
 }
 
 void StringGrid::beginRefusedDrag() {
@@ -475,10 +489,34 @@ void StringGrid::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
 }
 
+// A press can only end in a click while its release can still come here:
+// losing the focus, being hidden or disabled, losing the mouse grab or
+// being blocked by a modal window each end the gesture on the spot, so that
+// no autoscroll keeps running toward a pointer position long gone.
 void StringGrid::focusOutEvent(QFocusEvent* event) {
     wheelNotches_.reset();
+    abandonLeftButton();
     updateCell(current_);
     QWidget::focusOutEvent(event);
+}
+
+void StringGrid::hideEvent(QHideEvent* event) {
+    abandonLeftButton();
+    QWidget::hideEvent(event);
+}
+
+void StringGrid::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::EnabledChange && !isEnabled()) {
+        abandonLeftButton();
+    }
+    QWidget::changeEvent(event);
+}
+
+bool StringGrid::event(QEvent* event) {
+    if (event->type() == QEvent::UngrabMouse || event->type() == QEvent::WindowBlocked) {
+        abandonLeftButton();
+    }
+    return QWidget::event(event);
 }
 
 }  // namespace quorx::widgets

@@ -41,6 +41,7 @@ public:
     void setRowHeight(int height);
 
     // Out-of-range coordinates read as an empty text and are not written.
+    // Every write repaints its cell, whether or not the text changed.
     QString cell(int column, int row) const;
     void setCell(int column, int row, const QString& text);
     void clearCells();
@@ -89,6 +90,9 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     struct Cell {
@@ -118,6 +122,8 @@ private:
     void paintGridLines(QPainter& painter, const QRect& rect) const;
 
     void stepTowardPointer();
+    // Ends a left-button gesture whose release can no longer reach the grid.
+    void abandonLeftButton();
     void beginRefusedDrag();
     void endRefusedDrag();
 

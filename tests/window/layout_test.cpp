@@ -282,6 +282,12 @@ private slots:
         QTest::keyClick(form.sg_matrix, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), form.b_start);
     }
+
+    // What a window manager labels the minimised window with.
+    void theIconNameIsTheCaption() {
+        WindowDriver driver;
+        QCOMPARE(driver.form().windowIconText(), QStringLiteral("Quorx"));
+    }
 };
 
 QTEST_MAIN(LayoutTest)

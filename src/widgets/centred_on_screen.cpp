@@ -1,0 +1,98 @@
+#include "widgets/centred_on_screen.h"
+
+#include <QEvent>
+#include <QMargins>
+#include <QPointer>
+#include <QRect>
+#include <QScreen>
+#include <QWidget>
+
+namespace quorx::widgets {
+
+namespace {
+
+// A window manager that will not place the window where asked is not
+// argued with for long.
+constexpr int kMaxCorrections = 3;
+
+class ScreenCentring : public QObject {
+public:
+    ScreenCentring(QWidget* window, const QWidget* frameModel)
+        : QObject(window), window_(window), frameModel_(frameModel) {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::Show:
+                if (!event->spontaneous()) {
+                    corrections_ = 0;
+                    place();
+                }
+                break;
+            // The window manager frames the window before it is first
+            // painted; a move or resize may also come before or after.
+            case QEvent::Paint:
+            case QEvent::Move:
+            case QEvent::Resize:
+                if (window_->isVisible() && corrections_ < kMaxCorrections && isOffCentre()) {
+                    ++corrections_;
+                    centre();
+                }
+                break;
+            default:
+                break;
+        }
+        return false;
+    }
+
+private:
+    bool isFramed() const { return window_->frameGeometry() != window_->geometry(); }
+
+    // The frame's width on each side: the window's own once it has one,
+    // else the model's.
+    QMargins frameMargins() const {
+        const QWidget* const model = frameModel_.data();
+        const QWidget* const framed = isFramed() || model == nullptr ? window_ : model;
+        const QRect outer = framed->frameGeometry();
+        const QRect inner = framed->geometry();
+        return {inner.left() - outer.left(), inner.top() - outer.top(),
+                outer.right() - inner.right(), outer.bottom() - inner.bottom()};
+    }
+
+    // Where the frame belongs.
+    QRect target() const {
+        QRect frame = window_->rect().marginsAdded(frameMargins());
+        if (const QScreen* screen = window_->screen()) {
+            frame.moveCenter(screen->availableGeometry().center());
+        }
+        return frame;
+    }
+
+    bool isOffCentre() const {
+        return isFramed() && window_->frameGeometry().topLeft() != target().topLeft();
+    }
+
+    // Before the window is framed, its position is read as that of its
+    // client area: it is placed so that the expected frame falls centred.
+    void place() {
+        const QRect client = target().marginsRemoved(frameMargins());
+        window_->setGeometry(client);
+    }
+
+    // Once framed, a top-level's position is that of its frame.
+    void centre() { window_->move(target().topLeft()); }
+
+    QWidget* window_;
+    QPointer<const QWidget> frameModel_;
+    int corrections_ = 0;
+};
+
+}  // namespace
+
+void KeepCentredOnScreen(QWidget* window, const QWidget* frameModel) {
+    new ScreenCentring(window, frameModel);
+}
+
+}  // namespace quorx::widgets
