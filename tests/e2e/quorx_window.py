@@ -70,6 +70,20 @@ def matrix(app):
     return states
 
 
+def focus_marks(app):
+    """Numbers whose cell carries the dotted focus rectangle: black dots on
+    every other pixel of the cell's top edge."""
+    shot = app.capture(MATRIX.x, MATRIX.y, MATRIX.width, MATRIX.height)
+    marks = set()
+    for n in range(1, 50):
+        x, y = cell_origin(n)
+        x, y = x - MATRIX.x, y - MATRIX.y
+        dots = sum(1 for i in range(0, 30, 2) if shot.pixel(x + i, y) == (0, 0, 0))
+        if dots >= 12:
+            marks.add(n)
+    return marks
+
+
 def numbers_in(app, *colours):
     return {n for n, c in matrix(app).items() if c in colours}
 
@@ -97,8 +111,36 @@ def wait_size(app, size, what, timeout=5.0):
 
 
 def matrix_hidden(app):
-    """True while a run has the matrix hidden ("Loading..." shows)."""
-    return set(matrix(app).values()) == {"orange"}
+    """True while a run has the matrix hidden: its corners show the
+    window's orange, its middle the "Loading..." label."""
+    states = matrix(app)
+    return all(states[n] == "orange" for n in (1, 7, 43, 49))
+
+
+def wait_box(app):
+    """The "?" box, once it is on screen."""
+    return wait_until(lambda: next(iter(app.other_windows()), None), 'the "?" box')
+
+
+def wait_box_closed(app):
+    wait_until(lambda: not app.other_windows(), 'the "?" box to close')
+
+
+def start_series(app, count, long=True):
+    """Zufall, the count typed in, Start; a long run is waited for until it
+    has hidden the matrix (a short one may end before it shows)."""
+    click(app, ZUFALL)
+    wait_until(lambda: len(numbers_in(app, "grey")) == 6, "a random tip")
+    set_count(app, str(count))
+    click(app, START)
+    if long:
+        wait_until(lambda: matrix_hidden(app), "the run to hide the matrix")
+
+
+def wait_run_end(app, size=ENLARGED, timeout=60.0):
+    """Waits for the window of a finished run: its size, the matrix back."""
+    wait_size(app, size, f"the window to become {size[0]}x{size[1]} after the run", timeout)
+    wait_until(lambda: matrix(app)[1] != "orange", "the matrix to come back")
 
 
 def darkest(image):
