@@ -11,6 +11,7 @@ packages=(
   fonts-liberation fonts-dejavu-core
   xvfb xauth
   python3 python3-xlib openbox
+  weston xwayland qt6-wayland
 )
 
 missing=()

@@ -20,9 +20,12 @@ a user. Runs with Debian's /usr/bin/python3 and python3-xlib only.
 Desktop(window_manager=True, size=(1280, 800))
     Starts Xvfb on a free display (-displayfd) and, if asked, openbox, and
     waits until openbox manages windows. Attributes: display (Xlib), root,
-    name (":N"), size.
+    name (":N"), size. Desktop.attach(name, size) instead takes an X server
+    that runs already (XWayland) for input and geometry.
     start(path, title, env=None) -> App   a fresh program; waits for its
-                                          viewable top-level window
+                                          viewable top-level window and,
+                                          under a window manager, for the
+                                          keyboard focus on it
     move(x, y), press(button=1), release(button=1), click(x, y, button=1)
     drag(x0, y0, x1, y1, steps=10)        press, move in steps, release
     wheel(notches)                        positive: away from the user (up)
@@ -30,7 +33,7 @@ Desktop(window_manager=True, size=(1280, 800))
                                           names are X keysym names
     map_keysym(keysym) -> keycode         binds a spare keycode to a keysym
     capture(x, y, w, h) -> Image          root coordinates, clipped to screen
-    screenshot(path)                      the whole screen as PNG
+    save_screenshot(path)                 the whole screen as PNG
     top_levels(pid=None) -> [Window]      viewable client windows
 
 App (one running program)
@@ -42,18 +45,21 @@ App (one running program)
     other_windows() -> [Window]           its further viewable windows
                                           (message boxes)
     geometry_of(window) -> (client Rect, frame Rect)
-    running(), wait_exit(timeout), close_request()  (WM_DELETE_WINDOW)
+    has_input_focus(), running(), wait_exit(what, timeout),
+    close_request()                       (WM_DELETE_WINDOW)
 
 Image: width, height, pixel(x, y) -> (r, g, b), pixels() -> iterator of
-    (x, y, rgb), save_png(path).
+    (x, y, rgb), bounding_box(rgb) -> Rect or None, save_png(path),
+    Image.load_png(path) (8-bit RGB/RGBA, as screenshot tools write).
 
 wait_until(condition, what, timeout=5.0) polls condition() until it returns
     a true value and returns that value, or raises WaitTimeout (an
     AssertionError) naming `what`. There are no fixed sleeps anywhere.
 
-@harness_options(window_manager=False) sets a scenario's Desktop options;
-run.py runs every scenario_* function of a file with a fresh desktop and
-program and saves a screenshot on failure.
+@harness_options(window_manager=False) sets a scenario's Desktop options
+(x_server=False: no Desktop at all). run.py runs every scenario_* function
+of a file with a fresh desktop and program; a screen that an exception
+closes first saves itself to failure_screenshot (save_on_failure).
 """
 
 import os
@@ -75,6 +81,26 @@ Rect = namedtuple("Rect", "x y width height")
 
 class WaitTimeout(AssertionError):
     pass
+
+
+# Where a screen (a Desktop, a Weston session) that an exception closes
+# saves its picture first; set by run.py for each scenario.
+failure_screenshot = None
+
+
+def save_on_failure(screen):
+    """Saves the screen to failure_screenshot unless a screen nearer to the
+    failure already did; returns a line saying where, or why not."""
+    path = failure_screenshot
+    if not path:
+        return "no screenshot asked for"
+    if not os.path.exists(path):
+        try:
+            os.makedirs(os.path.dirname(path) or ".", exist_ok=True)
+            screen.save_screenshot(path)
+        except Exception as e:  # the server itself may be gone
+            return f"no screenshot ({e})"
+    return f"screenshot: {path}"
 
 
 def wait_until(condition, what, timeout=5.0, interval=0.01):
@@ -122,6 +148,67 @@ class Image:
             and (self.width, self.height, self._rgb) == (other.width, other.height, other._rgb)
         )
 
+    @classmethod
+    def load_png(cls, path):
+        """Reads an 8-bit RGB or RGBA PNG (as screenshot tools write them)."""
+        with open(path, "rb") as f:
+            data = f.read()
+        if data[:8] != b"\x89PNG\r\n\x1a\n":
+            raise ValueError(f"{path} is no PNG")
+        pos, compressed = 8, b""
+        while pos < len(data):
+            (length,) = struct.unpack(">I", data[pos : pos + 4])
+            kind, payload = data[pos + 4 : pos + 8], data[pos + 8 : pos + 8 + length]
+            if kind == b"IHDR":
+                width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", payload)
+                if depth != 8 or colour not in (2, 6) or interlace:
+                    raise ValueError(f"{path}: unsupported PNG format")
+            elif kind == b"IDAT":
+                compressed += payload
+            pos += 12 + length
+        channels = 3 if colour == 2 else 4
+        stride = width * channels
+        raw = zlib.decompress(compressed)
+        previous = bytearray(stride)
+        rgb = bytearray()
+        for y in range(height):
+            start = y * (stride + 1)
+            kind, line = raw[start], bytearray(raw[start + 1 : start + 1 + stride])
+            for i in range(stride):
+                a = line[i - channels] if i >= channels else 0
+                b = previous[i]
+                c = previous[i - channels] if i >= channels else 0
+                if kind == 1:
+                    line[i] = (line[i] + a) & 255
+                elif kind == 2:
+                    line[i] = (line[i] + b) & 255
+                elif kind == 3:
+                    line[i] = (line[i] + ((a + b) >> 1)) & 255
+                elif kind == 4:
+                    p = a + b - c
+                    pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                    line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+            previous = line
+            if channels == 3:
+                rgb += line
+            else:
+                for i in range(0, stride, 4):
+                    rgb += line[i : i + 3]
+        return cls(width, height, bytes(rgb))
+
+    def bounding_box(self, rgb):
+        """Smallest Rect holding every pixel of that colour, or None."""
+        xs, ys = [], []
+        for y in range(self.height):
+            row = self._rgb[y * self.width * 3 : (y + 1) * self.width * 3]
+            found = [i // 3 for i in range(0, len(row), 3) if tuple(row[i : i + 3]) == rgb]
+            if found:
+                xs += (found[0], found[-1])
+                ys.append(y)
+        if not xs:
+            return None
+        return Rect(min(xs), min(ys), max(xs) - min(xs) + 1, max(ys) - min(ys) + 1)
+
     def save_png(self, path):
         def chunk(kind, payload):
             body = kind + payload
@@ -157,6 +244,16 @@ class Desktop:
         self._temp = None
         self.display = None
 
+    @classmethod
+    def attach(cls, name, size, window_manager=True):
+        """A handle on an X server someone else runs (XWayland): input and
+        window geometry only; close() leaves the server alone."""
+        desktop = cls(window_manager=window_manager, size=size)
+        desktop.name = name
+        desktop.display = xdisplay.Display(name)
+        desktop.root = desktop.display.screen().root
+        return desktop
+
     # -- life cycle -------------------------------------------------------
 
     def __enter__(self):
@@ -167,7 +264,9 @@ class Desktop:
             raise
         return self
 
-    def __exit__(self, *exc):
+    def __exit__(self, exc_type, *exc):
+        if exc_type is not None and issubclass(exc_type, Exception):
+            save_on_failure(self)
         self.close()
         return False
 
@@ -262,6 +361,10 @@ class Desktop:
             return windows[0] if windows else None
 
         app.window = wait_until(found, f"a viewable window named {title!r}", timeout=10)
+        if self.window_manager:
+            # Keys typed before the window manager hands over the focus
+            # would go elsewhere.
+            wait_until(app.has_input_focus, "the window manager to focus the window", timeout=10)
         return app
 
     def _name(self, window):
@@ -420,7 +523,7 @@ class Desktop:
         reply = self.root.get_image(x0, y0, x1 - x0, y1 - y0, X.ZPixmap, 0xFFFFFFFF)
         return Image.from_zpixmap(x1 - x0, y1 - y0, reply.data)
 
-    def screenshot(self, path):
+    def save_screenshot(self, path):
         self.capture(0, 0, *self.size).save_png(path)
 
 
@@ -464,6 +567,21 @@ class App:
 
     def pixel(self, x, y):
         return self.capture(x, y, 1, 1).pixel(0, 0)
+
+    def has_input_focus(self):
+        """True when the X keyboard focus is on the window or inside it."""
+        try:
+            focus = self.desktop.display.get_input_focus().focus
+            while isinstance(focus, type(self.window)):
+                if focus.id == self.window.id:
+                    return True
+                parent = focus.query_tree().parent
+                if parent is None or parent.id == focus.id:
+                    return False
+                focus = parent
+        except error.XError:
+            pass
+        return False
 
     def running(self):
         return self.process.poll() is None

@@ -56,6 +56,9 @@ def start(desktop, program, env=None):
     """A fresh Quorx, waited for until its matrix is on screen."""
     app = desktop.start(program, TITLE, env=env)
     wait_until(lambda: set(matrix(app).values()) == {"silver"}, "the silver matrix")
+    if desktop.window_manager:
+        # Activated: the focused matrix marks its current cell.
+        wait_until(lambda: focus_marks(app) == {1}, "the focus rectangle around 1")
     return app
 
 
@@ -148,8 +151,25 @@ def darkest(image):
     return min((rgb for _, _, rgb in image.pixels()), key=sum)
 
 
+def bluish(rgb):
+    r, g, b = rgb
+    return b > r + 60
+
+
+def select_count(app):
+    """Clicks into the draw-count field and selects its text with Ctrl+A.
+
+    Each step is waited for on screen: a window manager holds a click back
+    until it has seen it, and keys typed meanwhile would overtake it."""
+    click(app, COUNT)
+    wait_until(lambda: bluish(app.pixel(COUNT.x + COUNT.width // 2, COUNT.y)),
+               "the count field's focus frame")
+    app.desktop.key("a", "Control_L")
+    wait_until(lambda: (48, 140, 198) in {rgb for _, _, rgb in app.capture(
+        COUNT.x + 2, COUNT.y + 8, 20, 16).pixels()}, "the count field's text selected")
+
+
 def set_count(app, text):
     """Replaces the draw-count field's text as a user types it."""
-    click(app, COUNT)
-    app.desktop.key("a", "Control_L")
+    select_count(app)
     app.desktop.type(text)

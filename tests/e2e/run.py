@@ -6,11 +6,14 @@ program:
 A scenario is a module-level function scenario_<name>(desktop, program)
 that starts the program itself (so that it can prepare the desktop first).
 Decorate it with @harness_options(window_manager=False) for a bare X
-server. On failure the screen is saved as DIR/<file>-<name>.png and its path
+server, or @harness_options(x_server=False) for none (desktop is then None;
+the scenario brings its own screen, e.g. wayland.Weston). On failure the
+newest screen still alive is saved as DIR/<file>-<name>.png and its path
 printed; the exit status is the number of failed scenarios.
 """
 
 import argparse
+import contextlib
 import importlib.util
 import os
 import sys
@@ -19,7 +22,7 @@ import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from harness import Desktop  # noqa: E402
+import harness  # noqa: E402
 
 
 def load(path):
@@ -49,21 +52,23 @@ def main():
 
     failed = 0
     for name, function in scenarios:
-        options = getattr(function, "harness_options", {})
+        options = dict(getattr(function, "harness_options", {}))
         started = time.monotonic()
-        with Desktop(**options) as desktop:
+        shot = os.path.join(args.screenshots, f"{file_name}-{name}.png")
+        if os.path.exists(shot):
+            os.remove(shot)
+        harness.failure_screenshot = shot
+        with contextlib.ExitStack() as stack:
+            desktop = None
+            if options.pop("x_server", True):
+                desktop = stack.enter_context(harness.Desktop(**options))
             try:
                 function(desktop, args.program)
             except Exception:
                 failed += 1
-                os.makedirs(args.screenshots, exist_ok=True)
-                shot = os.path.join(args.screenshots, f"{file_name}-{name}.png")
-                try:
-                    desktop.screenshot(shot)
-                    where = f"screenshot: {shot}"
-                except Exception as e:  # the server itself may be gone
-                    where = f"no screenshot ({e})"
                 traceback.print_exc()
+                where = harness.save_on_failure(desktop) if desktop else (
+                    f"screenshot: {shot}" if os.path.exists(shot) else "no screenshot")
                 print(f"FAIL {name} ({time.monotonic() - started:.1f} s) {where}", flush=True)
                 continue
         print(f"ok   {name} ({time.monotonic() - started:.1f} s)", flush=True)

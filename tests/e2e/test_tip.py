@@ -35,7 +35,6 @@ def scenario_six_clicks_make_a_tip(desktop, program):
 
 def scenario_wheel_moves_the_focused_matrix_from_anywhere(desktop, program):
     app = q.start(desktop, program)
-    wait_until(lambda: q.focus_marks(app) == {1}, "the matrix focused on 1")
     # Over the matrix, over the orange background, over the tip row: each
     # notch toward the user moves the focused matrix one row down.
     for pointer, tip in (
