@@ -419,7 +419,8 @@ class Desktop:
         frame_window = window
         while True:
             parent = frame_window.query_tree().parent
-            if parent is None or parent.id == self.root.id:
+            # Not a window (0) only while the window manager reparents.
+            if not isinstance(parent, type(window)) or parent.id == self.root.id:
                 break
             frame_window = parent
         f = frame_window.get_geometry()
@@ -575,10 +576,7 @@ class App:
             while isinstance(focus, type(self.window)):
                 if focus.id == self.window.id:
                     return True
-                parent = focus.query_tree().parent
-                if parent is None or parent.id == focus.id:
-                    return False
-                focus = parent
+                focus = focus.query_tree().parent  # 0 above the root
         except error.XError:
             pass
         return False
