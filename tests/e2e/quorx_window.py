@@ -96,6 +96,16 @@ def click_number(app, number):
     app.click(x + 15, y + 12)
 
 
+def make_tip(app, numbers):
+    """Clicks the numbers one by one, each waited for in grey: two quick
+    clicks make a double click, whose second press is no click."""
+    made = set()
+    for n in numbers:
+        click_number(app, n)
+        made.add(n)
+        wait_until(lambda: numbers_in(app, "grey") == made, f"{n} in grey")
+
+
 def click_tip_slot(app, slot):
     app.click(TIP_ROW.x + 2 + 31 * slot + 15, TIP_ROW.y + 14)
 

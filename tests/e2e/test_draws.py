@@ -9,18 +9,8 @@ from harness import wait_until
 DRAWN = ("red", "yellow", "lime", "purple")
 
 
-def make_tip(app, tip):
-    # One by one: two quick clicks are a double click, whose second press
-    # is no click.
-    made = set()
-    for n in sorted(tip):
-        q.click_number(app, n)
-        made.add(n)
-        wait_until(lambda: q.numbers_in(app, "grey") == made, f"{n} in grey")
-
-
 def single_draw(app, tip):
-    make_tip(app, tip)
+    q.make_tip(app, sorted(tip))
     q.click(app, q.START)
     return wait_until(lambda: q.matrix(app) if q.numbers_in(app, *DRAWN) else None,
                       "the single draw in colour")
@@ -79,21 +69,26 @@ def scenario_neu_clears_a_single_draw_from_the_matrix(desktop, program):
     wait_until(lambda: set(q.matrix(app).values()) == {"silver"}, "Neu to clear the matrix")
 
 
-def bar_filled(app):
-    row = app.capture(q.PROGRESS.x, q.PROGRESS.y + q.PROGRESS.height // 2, q.PROGRESS.width, 1)
+def bar_filled(desktop, bar):
+    row = desktop.capture(bar.x, bar.y + bar.height // 2, bar.width, 1)
     return sum(1 for x, _, (r, g, b) in row.pixels() if b > r + 60)
 
 
 def scenario_progress_bar_moves_in_single_percents(desktop, program):
     app = q.start(desktop, program)
     # Long enough for a hundred positions to be seen one by one.
-    q.start_series(app, 50_000_000)
+    q.start_series(app, 100_000_000)
+    x, y = app.to_root(q.PROGRESS.x, q.PROGRESS.y)  # the window stays put
+    bar = q.Rect(x, y, q.PROGRESS.width, q.PROGRESS.height)
     widths = set()
-    while q.client_size(app) != q.ENLARGED:
-        widths.add(bar_filled(app))
-        time.sleep(0.003)  # sampling rhythm: leave the processor to the run
+    samples = 0
+    while samples % 20 or q.client_size(app) != q.ENLARGED:
+        widths.add(bar_filled(desktop, bar))
+        samples += 1
+        time.sleep(0.002)  # sampling rhythm: leave the processor to the run
     shown = sorted(w for w in widths if 0 < w < q.PROGRESS.width)
     steps = [b - a for a, b in zip(shown, shown[1:])]
-    # One percent of the bar is under 3 pixels; a 4 % chunk is over 11.
+    # One percent of the bar is under 3 pixels, a 4 % chunk over 11: in
+    # chunks no two positions seen lie closer than 11 pixels.
     fine = [s for s in steps if s <= 6]
-    assert len(fine) >= 10, f"the bar moved in steps of {steps} pixels"
+    assert len(fine) >= 5, f"the bar moved in steps of {steps} pixels"

@@ -20,14 +20,30 @@ def scenario_window_moved_during_a_run_stays_there(desktop, program):
     frame = app.frame()
     assert (frame.x, frame.y) == q.PLACE, f"opened at {frame}"
     q.start_series(app, LONG_RUN)
-    # Drag the title bar (well clear of its buttons) by 150, 100.
+    # Drag the title bar (well clear of its buttons) by 150, 100. The
+    # window manager takes only the last of the motions it finds queued,
+    # and one that starts the move does not yet move the frame: the pointer
+    # keeps moving, ending where it should, until the frame has followed.
     grip = frame.x + 100, frame.y + (app.client().y - frame.y) // 2
-    desktop.drag(*grip, grip[0] + 150, grip[1] + 100)
+    end = grip[0] + 150, grip[1] + 100
+    desktop.move(*grip)
+    desktop.press()
+    for i in range(1, 11):
+        desktop.move(grip[0] + 15 * i, grip[1] + 10 * i)
     moved = frame.x + 150, frame.y + 100
-    wait_until(lambda: app.frame()[:2] == moved, "the window manager to move the frame")
+
+    def followed():
+        if app.frame()[:2] == moved:
+            return True
+        desktop.move(end[0] + 1, end[1])
+        desktop.move(*end)
+        return False
+
+    wait_until(followed, "the frame to follow the pointer")
+    desktop.release()
     assert_still_running(app, "the move")
     q.wait_run_end(app)
-    assert app.frame()[:2] == moved, f"the window went back to {app.frame()[:2]}"
+    assert app.frame()[:2] == moved, f"moved to {moved}, the window went back to {app.frame()[:2]}"
 
 
 def scenario_clicks_during_a_run_start_no_further_runs(desktop, program):

@@ -22,9 +22,7 @@ def wait_tip(app, numbers, what):
 def scenario_six_clicks_make_a_tip(desktop, program):
     app = q.start(desktop, program)
     assert not start_looks_enabled(app), "Start looks enabled before a tip"
-    for n in (30, 4, 49, 12, 41, 9):
-        q.click_number(app, n)
-    wait_tip(app, {4, 9, 12, 30, 41, 49}, "six grey tip numbers")
+    q.make_tip(app, (30, 4, 49, 12, 41, 9))  # in any order
     wait_until(lambda: start_looks_enabled(app), "Start to look enabled")
     # A seventh number stays out of a complete tip; the click on the tip row
     # after it shows once both have been handled.
