@@ -14,12 +14,22 @@ def scenario_about_box_opens_centred_and_closes(desktop, program):
     app = q.start(desktop, program)
     q.click(app, q.ABOUT)
     box = q.wait_box(app)
-    _, frame = app.geometry_of(box)
     width, height = desktop.size
-    # Centred as seen: the frame's middle on the screen's, to the pixel.
-    dx = frame.x + frame.width / 2 - width / 2
-    dy = frame.y + frame.height / 2 - height / 2
-    assert abs(dx) <= 1 and abs(dy) <= 1, f"the box's frame {frame} is off centre by {dx}, {dy}"
+    frame = None
+
+    def centred():
+        # As seen: the frame's middle on the screen's, to the pixel (the
+        # window manager may place the frame only once the box is up).
+        nonlocal frame
+        _, frame = app.geometry_of(box)
+        dx = frame.x + frame.width / 2 - width / 2
+        dy = frame.y + frame.height / 2 - height / 2
+        return abs(dx) <= 1 and abs(dy) <= 1
+
+    try:
+        wait_until(centred, "the box centred on the screen", timeout=3)
+    except AssertionError:
+        raise AssertionError(f"the box's frame {frame} is not centred on the {width}x{height} screen") from None
     desktop.key("Return")
     q.wait_box_closed(app)
     assert app.running()
