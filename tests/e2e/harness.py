@@ -32,16 +32,18 @@ Desktop(window_manager=True, size=(1280, 800))
     key(name, *modifiers), key_down(name), key_up(name), type(text)
                                           names are X keysym names
     map_keysym(keysym) -> keycode         binds a spare keycode to a keysym
+    key_code(keycode, *modifiers)         presses a key by its code
     capture(x, y, w, h) -> Image          root coordinates, clipped to screen
     save_screenshot(path)                 the whole screen as PNG
     top_levels(pid=None) -> [Window]      viewable client windows
+    window_name(window) -> str or None    _NET_WM_NAME, else WM_NAME
 
 App (one running program)
     process, window (its main top-level, Xlib Window), pid
     client() -> Rect, frame() -> Rect     root coordinates; frame() is the
                                           window manager's frame, or the
                                           client where there is none
-    to_root(x, y); move/click/press/release/capture/pixel in client coords
+    to_root(x, y); move, click, press(x, y), capture, pixel: client coords
     other_windows() -> [Window]           its further viewable windows
                                           (message boxes)
     geometry_of(window) -> (client Rect, frame Rect)
@@ -54,7 +56,11 @@ Image: width, height, pixel(x, y) -> (r, g, b), pixels() -> iterator of
 
 wait_until(condition, what, timeout=5.0) polls condition() until it returns
     a true value and returns that value, or raises WaitTimeout (an
-    AssertionError) naming `what`. There are no fixed sleeps anywhere.
+    AssertionError) naming `what`. The harness never sleeps a fixed time.
+
+Under a window manager a click is held back until the window manager has
+seen it, while keys go through at once: wait for a click's effect on
+screen before typing what should follow it.
 
 @harness_options(window_manager=False) sets a scenario's Desktop options
 (x_server=False: no Desktop at all). run.py runs every scenario_* function
@@ -357,7 +363,7 @@ class Desktop:
         def found():
             if process.poll() is not None:
                 raise RuntimeError(f"{path} ended with status {process.returncode}")
-            windows = [w for w in self.top_levels(process.pid) if self._name(w) == title]
+            windows = [w for w in self.top_levels(process.pid) if self.window_name(w) == title]
             return windows[0] if windows else None
 
         app.window = wait_until(found, f"a viewable window named {title!r}", timeout=10)
@@ -367,7 +373,7 @@ class Desktop:
             wait_until(app.has_input_focus, "the window manager to focus the window", timeout=10)
         return app
 
-    def _name(self, window):
+    def window_name(self, window):
         try:
             utf8 = self.display.intern_atom("UTF8_STRING")
             prop = window.get_full_property(self.display.intern_atom("_NET_WM_NAME"), utf8)

@@ -46,13 +46,15 @@ def scenario_window_moved_during_a_run_stays_there(desktop, program):
     assert app.frame()[:2] == moved, f"moved to {moved}, the window went back to {app.frame()[:2]}"
 
 
-def scenario_clicks_during_a_run_start_no_further_runs(desktop, program):
+def scenario_clicks_and_keys_during_a_run_start_no_further_runs(desktop, program):
     app = q.start(desktop, program)
     q.start_series(app, LONG_RUN)
     for _ in range(20):
         q.click(app, q.START)
         time.sleep(0.04)  # twenty clicks in under a second, as a user might
-    assert_still_running(app, "the twentieth click")
+    for _ in range(3):
+        desktop.key("space")  # on the focused Start
+    assert_still_running(app, "the last click and key")
     q.wait_run_end(app)
     # Queued behind replayed runs, "Neu" would take a minute.
     q.click(app, q.NEU)

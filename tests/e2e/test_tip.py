@@ -73,3 +73,27 @@ def scenario_release_lost_to_a_modal_box_ends_the_drag(desktop, program):
         tip.add(number)
         wait_tip(app, tip, f"{key} to add {number}")
     assert q.focus_marks(app) == {40}
+
+
+def scenario_release_lost_to_a_run_started_from_the_keyboard_ends_the_drag(desktop, program):
+    app = q.start(desktop, program)
+    q.click(app, q.ZUFALL)  # a complete tip: Start is enabled, keys add nothing
+    wait_until(lambda: len(q.numbers_in(app, "grey")) == 6, "a random tip")
+    q.set_count(app, "100000000")
+    x, y = q.cell_origin(25)
+    app.press(x + 15, y + 12)
+    corner = q.COMPACT[0] - 1, q.COMPACT[1] - 1
+    for i in range(1, 11):
+        app.move(x + 15 + (corner[0] - x - 15) * i / 10, y + 12 + (corner[1] - y - 12) * i / 10)
+    wait_until(lambda: q.focus_marks(app) == {49}, "the held drag to reach 49")
+    desktop.key("Tab")  # matrix -> Start
+    desktop.key("space")
+    wait_until(lambda: q.matrix_hidden(app), "the run started from the keyboard")
+    desktop.release()
+    q.wait_run_end(app)
+    desktop.key("Tab", "Shift_L")  # Start -> matrix
+    wait_until(lambda: q.focus_marks(app) == {49}, "the matrix focused on 49")
+    for key, number in (("Left", 48), ("Left", 47), ("Up", 40)):
+        time.sleep(KEY_PACE)
+        desktop.key(key)
+        wait_until(lambda: q.focus_marks(app) == {number}, f"{key} to move to {number}")

@@ -39,7 +39,7 @@ def scenario_xwayland_keeps_the_place_and_both_heights(_, program):
         assert frame_top_left(shot, client) == FRAME_TOP_LEFT, (
             f"frame at {frame_top_left(shot, client)}, client {client}")
         desktop = Desktop.attach(session.x_display, session.size)
-        windows = [w for w in desktop.top_levels(process.pid) if desktop._name(w) == q.TITLE]
+        windows = [w for w in desktop.top_levels(process.pid) if desktop.window_name(w) == q.TITLE]
         assert windows, "no X11 window: the program took native Wayland"
         app = App(desktop, process, q.TITLE)
         app.window = windows[0]
