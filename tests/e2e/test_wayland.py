@@ -51,7 +51,9 @@ def scenario_xwayland_keeps_the_place_and_both_heights(_, program):
         assert enlarged[:2] == client[:2], f"moved from {client} to {enlarged}"
         shot = session.screenshot()
         assert frame_top_left(shot, enlarged) == FRAME_TOP_LEFT
-        assert enlarged.y + enlarged.height + 6 <= shot.height, f"{enlarged} leaves the screen"
+        # The frame's 6-pixel border below and right of the client included.
+        assert enlarged.x + enlarged.width + 6 <= shot.width and (
+            enlarged.y + enlarged.height + 6 <= shot.height), f"{enlarged} leaves the screen"
         process.kill()
 
 
