@@ -12,8 +12,13 @@ DRAWN = ("red", "yellow", "lime", "purple")
 def single_draw(app, tip):
     q.make_tip(app, sorted(tip))
     q.click(app, q.START)
-    return wait_until(lambda: q.matrix(app) if q.numbers_in(app, *DRAWN) else None,
-                      "the single draw in colour")
+    def drawn():
+        # Whole: six drawn numbers and the supplementary one (a picture
+        # caught while it reaches the screen shows fewer).
+        states = q.matrix(app)
+        return states if sum(c in DRAWN for c in states.values()) == 7 else None
+
+    return wait_until(drawn, "the single draw: seven cells in a draw colour")
 
 
 def scenario_single_draw_paints_seven_cells(desktop, program):
