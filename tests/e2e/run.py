@@ -16,6 +16,7 @@ import argparse
 import contextlib
 import importlib.util
 import os
+import signal
 import sys
 import time
 import traceback
@@ -34,6 +35,9 @@ def load(path):
 
 
 def main():
+    # Terminated (a test timeout): unwind, so that every server and program
+    # started is killed on the way out.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(128 + signal.SIGTERM))
     parser = argparse.ArgumentParser()
     parser.add_argument("program")
     parser.add_argument("scenarios")
