@@ -10,6 +10,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core
   xvfb xauth
+  python3 python3-xlib openbox
+  weston xwayland qt6-wayland
 )
 
 missing=()

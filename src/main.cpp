@@ -4,7 +4,24 @@
 
 #include "u_quorx.h"
 
+namespace {
+
+// The window has a designed place on the screen and a fixed size, which
+// native Wayland lets no client keep: there the compositor places it
+// anywhere, and the enlarged window can run off the screen. Unless the user
+// chose a platform, take X11 (XWayland on a Wayland session) wherever an X
+// server is announced, and native Wayland only without one. Without a
+// DISPLAY, Qt's own choice stands, so no failed X11 attempt is reported.
+void PreferPlatformThatKeepsThePlace() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY")) {
+        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+    }
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+    PreferPlatformThatKeepsThePlace();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorx"));
     QIcon icon;
