@@ -7,6 +7,9 @@
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorx"));
+    QApplication::setApplicationVersion(QStringLiteral(QUORX_VERSION));
+    // Ties the window to the installed desktop entry, which carries the AppStream id.
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUORX_APP_ID));
     QIcon icon;
     for (const int size : {16, 32, 48}) {
         icon.addFile(QStringLiteral(":/icons/quorx-%1.png").arg(size), QSize(size, size));
