@@ -10,8 +10,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core
   xvfb xauth
+  python3 python3-xlib openbox
   appstream
-  python3 python3-pyatspi at-spi2-core dbus xclip
+  python3-pyatspi at-spi2-core dbus xclip
 )
 
 missing=()

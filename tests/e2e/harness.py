@@ -1,0 +1,497 @@
+"""A real X desktop for end-to-end tests: Xvfb, a window manager, real input
+through XTest, and the screen read back from the root window.
+
+Nothing here asks the program how it looks: every pixel comes from the X
+server's own picture of the screen, so a missed repaint shows as it does to
+a user. Runs with Debian's /usr/bin/python3 and python3-xlib only.
+
+    from harness import Desktop, wait_until
+
+    with Desktop(window_manager=True) as desktop:   # Xvfb (and openbox)
+        app = desktop.start("build/release/src/quorx", title="Quorx")
+        x, y, w, h = app.client()                    # client area, root coords
+        app.click(210, 60)                           # client coordinates
+        wait_until(lambda: app.pixel(320, 20) == (192, 192, 192), "silver")
+        desktop.key("Tab"); desktop.key("a", "Control_L")
+        desktop.wheel(-1)                            # one notch toward the user
+        shot = app.capture(312, 8, 220, 179)         # an Image of that rectangle
+    # everything started is killed here, also after an exception
+
+Desktop(window_manager=True, size=(1280, 800))
+    Starts Xvfb on a free display (-displayfd) and, if asked, openbox, and
+    waits until openbox manages windows. Attributes: display (Xlib), root,
+    name (":N"), size.
+    start(path, title, env=None) -> App   a fresh program; waits for its
+                                          viewable top-level window
+    move(x, y), press(button=1), release(button=1), click(x, y, button=1)
+    drag(x0, y0, x1, y1, steps=10)        press, move in steps, release
+    wheel(notches)                        positive: away from the user (up)
+    key(name, *modifiers), key_down(name), key_up(name), type(text)
+                                          names are X keysym names
+    map_keysym(keysym) -> keycode         binds a spare keycode to a keysym
+    capture(x, y, w, h) -> Image          root coordinates, clipped to screen
+    screenshot(path)                      the whole screen as PNG
+    top_levels(pid=None) -> [Window]      viewable client windows
+
+App (one running program)
+    process, window (its main top-level, Xlib Window), pid
+    client() -> Rect, frame() -> Rect     root coordinates; frame() is the
+                                          window manager's frame, or the
+                                          client where there is none
+    to_root(x, y); move/click/press/release/capture/pixel in client coords
+    other_windows() -> [Window]           its further viewable windows
+                                          (message boxes)
+    geometry_of(window) -> (client Rect, frame Rect)
+    running(), wait_exit(timeout), close_request()  (WM_DELETE_WINDOW)
+
+Image: width, height, pixel(x, y) -> (r, g, b), pixels() -> iterator of
+    (x, y, rgb), save_png(path).
+
+wait_until(condition, what, timeout=5.0) polls condition() until it returns
+    a true value and returns that value, or raises WaitTimeout (an
+    AssertionError) naming `what`. There are no fixed sleeps anywhere.
+
+@harness_options(window_manager=False) sets a scenario's Desktop options;
+run.py runs every scenario_* function of a file with a fresh desktop and
+program and saves a screenshot on failure.
+"""
+
+import os
+import shutil
+import signal
+import struct
+import subprocess
+import tempfile
+import time
+import zlib
+from collections import namedtuple
+
+from Xlib import X, XK, Xatom, error
+from Xlib import display as xdisplay
+from Xlib.ext import xtest
+
+Rect = namedtuple("Rect", "x y width height")
+
+
+class WaitTimeout(AssertionError):
+    pass
+
+
+def wait_until(condition, what, timeout=5.0, interval=0.01):
+    deadline = time.monotonic() + timeout
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise WaitTimeout(f"timed out after {timeout:g} s waiting for {what}")
+        time.sleep(interval)
+
+
+class Image:
+    """A rectangle of the screen as 24-bit RGB."""
+
+    def __init__(self, width, height, rgb):
+        self.width = width
+        self.height = height
+        self._rgb = rgb
+
+    @classmethod
+    def from_zpixmap(cls, width, height, data):
+        # 24-bit depth in 32-bit little-endian pixels: B, G, R, unused.
+        rgb = bytearray(width * height * 3)
+        rgb[0::3] = data[2::4]
+        rgb[1::3] = data[1::4]
+        rgb[2::3] = data[0::4]
+        return cls(width, height, bytes(rgb))
+
+    def pixel(self, x, y):
+        if not (0 <= x < self.width and 0 <= y < self.height):
+            raise IndexError(f"pixel {x},{y} outside {self.width}x{self.height}")
+        i = (y * self.width + x) * 3
+        return tuple(self._rgb[i : i + 3])
+
+    def pixels(self):
+        for y in range(self.height):
+            for x in range(self.width):
+                yield x, y, self.pixel(x, y)
+
+    def __eq__(self, other):
+        return (
+            isinstance(other, Image)
+            and (self.width, self.height, self._rgb) == (other.width, other.height, other._rgb)
+        )
+
+    def save_png(self, path):
+        def chunk(kind, payload):
+            body = kind + payload
+            return struct.pack(">I", len(payload)) + body + struct.pack(">I", zlib.crc32(body))
+
+        stride = self.width * 3
+        raw = b"".join(
+            b"\0" + self._rgb[y * stride : (y + 1) * stride] for y in range(self.height)
+        )
+        header = struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0)
+        with open(path, "wb") as f:
+            f.write(b"\x89PNG\r\n\x1a\n")
+            f.write(chunk(b"IHDR", header))
+            f.write(chunk(b"IDAT", zlib.compress(raw, 6)))
+            f.write(chunk(b"IEND", b""))
+
+
+def _kill(process):
+    if process is None or process.poll() is not None:
+        return
+    try:
+        os.killpg(process.pid, signal.SIGKILL)
+    except ProcessLookupError:
+        pass
+    process.wait(timeout=10)
+
+
+class Desktop:
+    def __init__(self, window_manager=True, size=(1280, 800)):
+        self.window_manager = window_manager
+        self.size = size
+        self._processes = []
+        self._temp = None
+        self.display = None
+
+    # -- life cycle -------------------------------------------------------
+
+    def __enter__(self):
+        try:
+            self._start()
+        except BaseException:
+            self.close()
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+        return False
+
+    def close(self):
+        for process in reversed(self._processes):
+            _kill(process)
+        self._processes = []
+        if self.display is not None:
+            try:
+                self.display.close()
+            except Exception:
+                pass
+            self.display = None
+        if self._temp:
+            shutil.rmtree(self._temp, ignore_errors=True)
+            self._temp = None
+
+    def _spawn(self, argv, env=None, **kwargs):
+        # Own process group: killing it takes along whatever it started.
+        process = subprocess.Popen(
+            argv, env=env, start_new_session=True, stdin=subprocess.DEVNULL, **kwargs
+        )
+        self._processes.append(process)
+        return process
+
+    def _start(self):
+        self._temp = tempfile.mkdtemp(prefix="quorx-e2e-")
+        read_end, write_end = os.pipe()
+        width, height = self.size
+        self._spawn(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24",
+             "-nolisten", "tcp", "-noreset"],
+            pass_fds=(write_end,),
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+        )
+        os.close(write_end)
+        number = b""
+        with os.fdopen(read_end, "rb") as pipe:
+            while not number.endswith(b"\n"):
+                byte = pipe.read(1)
+                if not byte:
+                    raise RuntimeError("Xvfb ended before it reported its display")
+                number += byte
+        self.name = ":" + number.decode().strip()
+        self.env = self._base_env()
+        self.display = xdisplay.Display(self.name)
+        self.root = self.display.screen().root
+        if not self.display.has_extension("XTEST"):
+            raise RuntimeError("the X server has no XTEST extension")
+        if self.window_manager:
+            self._start_openbox()
+
+    def _base_env(self):
+        env = {k: v for k, v in os.environ.items()
+               if not k.startswith(("QT_", "WAYLAND_", "XDG_"))}
+        env.pop("XAUTHORITY", None)
+        runtime = os.path.join(self._temp, "runtime")
+        os.makedirs(runtime, mode=0o700)
+        env.update({
+            "DISPLAY": self.name,
+            "XDG_RUNTIME_DIR": runtime,
+            "XDG_CONFIG_HOME": os.path.join(self._temp, "config"),  # no user settings
+            "HOME": self._temp,
+            "LC_ALL": "C.UTF-8",
+            "LANG": "C.UTF-8",
+        })
+        return env
+
+    def _start_openbox(self):
+        self._spawn(["openbox", "--sm-disable"], env=self.env,
+                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        check = self.display.intern_atom("_NET_SUPPORTING_WM_CHECK")
+
+        def managing():
+            prop = self.root.get_full_property(check, Xatom.WINDOW)
+            return bool(prop and prop.value)
+
+        wait_until(managing, "openbox to manage windows", timeout=10)
+
+    # -- programs ---------------------------------------------------------
+
+    def start(self, path, title, env=None):
+        full_env = dict(self.env)
+        full_env.update(env or {})
+        process = self._spawn([path], env=full_env)
+        app = App(self, process, title)
+
+        def found():
+            if process.poll() is not None:
+                raise RuntimeError(f"{path} ended with status {process.returncode}")
+            windows = [w for w in self.top_levels(process.pid) if self._name(w) == title]
+            return windows[0] if windows else None
+
+        app.window = wait_until(found, f"a viewable window named {title!r}", timeout=10)
+        return app
+
+    def _name(self, window):
+        try:
+            utf8 = self.display.intern_atom("UTF8_STRING")
+            prop = window.get_full_property(self.display.intern_atom("_NET_WM_NAME"), utf8)
+            if prop:
+                return prop.value.decode("utf-8", "replace")
+            name = window.get_wm_name()
+            return name if isinstance(name, str) else (name or b"").decode("latin-1")
+        except error.XError:
+            return None
+
+    def top_levels(self, pid=None):
+        """Viewable client windows (those with WM_STATE under a window
+        manager, or the root's direct children without one)."""
+        pid_atom = self.display.intern_atom("_NET_WM_PID")
+        state_atom = self.display.intern_atom("WM_STATE")
+        found = []
+
+        def visit(window, depth):
+            try:
+                attrs = window.get_attributes()
+                if attrs.map_state != X.IsViewable:
+                    return
+                is_client = (
+                    window.get_full_property(state_atom, X.AnyPropertyType) is not None
+                    if self.window_manager else depth == 1
+                )
+                if is_client:
+                    if pid is not None:
+                        prop = window.get_full_property(pid_atom, Xatom.CARDINAL)
+                        if not prop or prop.value[0] != pid:
+                            return
+                    found.append(window)
+                    return
+                if depth < 3:
+                    for child in window.query_tree().children:
+                        visit(child, depth + 1)
+            except error.XError:
+                pass  # destroyed while we looked
+
+        for child in self.root.query_tree().children:
+            visit(child, 1)
+        return found
+
+    def geometry_of(self, window):
+        """(client, frame) rectangles of a top-level in root coordinates."""
+        geometry = window.get_geometry()
+        origin = window.translate_coords(self.root, 0, 0)
+        client = Rect(-origin.x, -origin.y, geometry.width, geometry.height)
+        frame_window = window
+        while True:
+            parent = frame_window.query_tree().parent
+            if parent is None or parent.id == self.root.id:
+                break
+            frame_window = parent
+        f = frame_window.get_geometry()
+        border = f.border_width
+        frame = Rect(f.x, f.y, f.width + 2 * border, f.height + 2 * border)
+        return client, frame
+
+    # -- input ------------------------------------------------------------
+
+    def _fake(self, event, detail=0, x=0, y=0):
+        if event == X.MotionNotify:
+            xtest.fake_input(self.display, event, x=x, y=y)
+        else:
+            xtest.fake_input(self.display, event, detail)
+        self.display.sync()
+
+    def move(self, x, y):
+        self._fake(X.MotionNotify, x=int(x), y=int(y))
+
+    def press(self, button=1):
+        self._fake(X.ButtonPress, button)
+
+    def release(self, button=1):
+        self._fake(X.ButtonRelease, button)
+
+    def click(self, x, y, button=1):
+        self.move(x, y)
+        self.press(button)
+        self.release(button)
+
+    def drag(self, x0, y0, x1, y1, steps=10):
+        self.move(x0, y0)
+        self.press()
+        for i in range(1, steps + 1):
+            self.move(x0 + (x1 - x0) * i / steps, y0 + (y1 - y0) * i / steps)
+        self.release()
+
+    def wheel(self, notches):
+        button = 4 if notches > 0 else 5
+        for _ in range(abs(notches)):
+            self.press(button)
+            self.release(button)
+
+    def _keycode(self, name):
+        keysym = XK.string_to_keysym(name)
+        if keysym == X.NoSymbol and len(name) == 1:
+            keysym = ord(name)
+        keycode = self.display.keysym_to_keycode(keysym)
+        if not keycode:
+            raise ValueError(f"no key produces {name!r}")
+        return keycode
+
+    def key_down(self, name):
+        self._fake(X.KeyPress, self._keycode(name))
+
+    def key_up(self, name):
+        self._fake(X.KeyRelease, self._keycode(name))
+
+    def key(self, name, *modifiers):
+        for m in modifiers:
+            self.key_down(m)
+        self.key_down(name)
+        self.key_up(name)
+        for m in reversed(modifiers):
+            self.key_up(m)
+
+    def type(self, text):
+        for ch in text:
+            self.key(ch)
+
+    def map_keysym(self, keysym):
+        """Binds a keycode that produces nothing to `keysym` (on every
+        shift level) and returns it, for keys no standard layout has."""
+        first = self.display.display.info.min_keycode
+        count = self.display.display.info.max_keycode - first + 1
+        mapping = self.display.get_keyboard_mapping(first, count)
+        for offset, syms in enumerate(mapping):
+            if not any(syms):
+                keycode = first + offset
+                self.display.change_keyboard_mapping(keycode, [[keysym] * len(syms)])
+                self.display.sync()
+                return keycode
+        raise RuntimeError("no spare keycode")
+
+    def key_code(self, keycode, *modifiers):
+        for m in modifiers:
+            self.key_down(m)
+        self._fake(X.KeyPress, keycode)
+        self._fake(X.KeyRelease, keycode)
+        for m in reversed(modifiers):
+            self.key_up(m)
+
+    # -- screen -----------------------------------------------------------
+
+    def capture(self, x, y, width, height):
+        sw, sh = self.size
+        x0, y0 = max(0, int(x)), max(0, int(y))
+        x1, y1 = min(sw, int(x) + int(width)), min(sh, int(y) + int(height))
+        if x1 <= x0 or y1 <= y0:
+            return Image(0, 0, b"")
+        reply = self.root.get_image(x0, y0, x1 - x0, y1 - y0, X.ZPixmap, 0xFFFFFFFF)
+        return Image.from_zpixmap(x1 - x0, y1 - y0, reply.data)
+
+    def screenshot(self, path):
+        self.capture(0, 0, *self.size).save_png(path)
+
+
+class App:
+    def __init__(self, desktop, process, title):
+        self.desktop = desktop
+        self.process = process
+        self.title = title
+        self.pid = process.pid
+        self.window = None
+
+    def client(self):
+        return self.desktop.geometry_of(self.window)[0]
+
+    def frame(self):
+        return self.desktop.geometry_of(self.window)[1]
+
+    def geometry_of(self, window):
+        return self.desktop.geometry_of(window)
+
+    def other_windows(self):
+        return [w for w in self.desktop.top_levels(self.pid) if w.id != self.window.id]
+
+    def to_root(self, x, y):
+        c = self.client()
+        return c.x + x, c.y + y
+
+    def move(self, x, y):
+        self.desktop.move(*self.to_root(x, y))
+
+    def click(self, x, y, button=1):
+        self.desktop.click(*self.to_root(x, y), button=button)
+
+    def press(self, x, y, button=1):
+        self.desktop.move(*self.to_root(x, y))
+        self.desktop.press(button)
+
+    def capture(self, x, y, width, height):
+        cx, cy = self.to_root(x, y)
+        return self.desktop.capture(cx, cy, width, height)
+
+    def pixel(self, x, y):
+        return self.capture(x, y, 1, 1).pixel(0, 0)
+
+    def running(self):
+        return self.process.poll() is None
+
+    def wait_exit(self, what, timeout=10.0):
+        wait_until(lambda: not self.running(), what, timeout=timeout)
+        return self.process.returncode
+
+    def close_request(self):
+        """What a window manager's close button sends: WM_DELETE_WINDOW."""
+        from Xlib.protocol import event as xevent
+
+        d = self.desktop.display
+        protocols = d.intern_atom("WM_PROTOCOLS")
+        delete = d.intern_atom("WM_DELETE_WINDOW")
+        message = xevent.ClientMessage(
+            window=self.window, client_type=protocols,
+            data=(32, [delete, X.CurrentTime, 0, 0, 0]),
+        )
+        self.window.send_event(message, event_mask=0)
+        d.sync()
+
+
+def harness_options(**options):
+    """Desktop options for one scenario, e.g. window_manager=False."""
+
+    def mark(function):
+        function.harness_options = options
+        return function
+
+    return mark
