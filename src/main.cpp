@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include "u_quorx.h"
+#include "widgets/accessibility.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -22,6 +23,9 @@ int main(int argc, char* argv[]) {
         separator = QStringLiteral(".");
     }
 
+    // Before the window exists, so that its grids and list are read as
+    // tables and lists from the first moment a screen reader asks.
+    quorx::widgets::InstallAccessibility();
     Tform1 form1(separator);
     form1.show();
     return QApplication::exec();

@@ -23,6 +23,7 @@
 #include "widgets/check_list_box.h"
 #include "widgets/spin_edit.h"
 #include "widgets/string_grid.h"
+#include "window_assistance.h"
 
 using quorx::widgets::CheckListBox;
 using quorx::widgets::SpinEdit;
@@ -140,6 +141,9 @@ Tform1::Tform1(QString decimalSeparator, QWidget* parent)
     createControls();
     setTabOrder();
     connectHandlers();
+    NameControlsForScreenReaders(*this);
+    ShowOddsInToolTips(*this, decimalSeparator_);
+    EnableCopyingResults(*this);
 
     move(408, 242);
     FormCreate();

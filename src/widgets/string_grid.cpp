@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <numeric>
 
+#include "widgets/accessible_events.h"
 #include "widgets/dotted_focus_rect.h"
 #include "widgets/sunken_frame.h"
 
@@ -93,6 +94,7 @@ void StringGrid::setCell(int column, int row, const QString& text) {
     }
     stored = text;
     updateCell({column, row});
+    AnnounceCellText(this, column, row);
 }
 
 void StringGrid::clearCells() {
@@ -225,6 +227,7 @@ bool StringGrid::moveCurrent(Cell target) {
     } else {
         update();
     }
+    AnnounceCurrentCell(this);
     return true;
 }
 
@@ -474,6 +477,7 @@ void StringGrid::wheelEvent(QWheelEvent* event) {
 void StringGrid::focusInEvent(QFocusEvent* event) {
     updateCell(current_);
     QWidget::focusInEvent(event);
+    AnnounceCurrentCell(this);
 }
 
 void StringGrid::focusOutEvent(QFocusEvent* event) {
