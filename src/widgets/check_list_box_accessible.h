@@ -48,7 +48,7 @@ public:
     QString text(QAccessible::Text type) const override;
     void setText(QAccessible::Text /*type*/, const QString& /*text*/) override {}
     QRect rect() const override;
-    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QAccessible::Role role() const override { return QAccessible::CheckBox; }
     QAccessible::State state() const override;
     void* interface_cast(QAccessible::InterfaceType type) override;
 
