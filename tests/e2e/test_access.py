@@ -4,6 +4,7 @@ program, walked with python3-pyatspi. Runs inside a D-Bus session
 told to talk to it whether or not a screen reader is running."""
 
 import pyatspi
+from gi.repository import GLib
 
 import quorx_window as q
 from harness import wait_until
@@ -59,6 +60,20 @@ def cell_names(table):
     return [[t.getAccessibleAt(r, c).name for c in range(t.nColumns)] for r in range(t.nRows)]
 
 
+def random_tip(app, tip):
+    """Clicks "Zufall" until the tip row reads six numbers, and returns
+    them. Input sent in the first moments after start-up is now and then
+    lost on a busy machine; once one click has come through, the rest do."""
+    for _ in range(3):
+        q.click(app, q.ZUFALL)
+        try:
+            return wait_until(lambda: (lambda row: [int(t) for t in row] if all(row) else None)(
+                cell_names(tip)[0]), "six tip numbers", timeout=2)
+        except AssertionError:
+            continue
+    raise AssertionError("no click on Zufall came through")
+
+
 def scenario_every_control_has_a_german_name(desktop, program):
     _, root = start(desktop, program)
     found = {(n.getRoleName(), n.name) for n in descendants(root)}
@@ -85,12 +100,10 @@ def scenario_a_single_draw_reads_as_on_screen(desktop, program):
     draw = by_name(root, "table", "Ziehung")
     supplementary = by_name(root, "text", "Zusatzzahl")
     matrix = by_name(root, "table", "Zahlenfeld")
-    q.click(app, q.ZUFALL)
-    wait_until(lambda: all(cell_names(tip)[0]), "six tip numbers")
+    tipped = random_tip(app, tip)
     q.click(app, q.START)
     wait_until(lambda: all(cell_names(draw)[0]), "six drawn numbers")
 
-    tipped = [int(t) for t in cell_names(tip)[0]]
     drawn = [int(t) for t in cell_names(draw)[0]]
     extra = int(supplementary.queryText().getText(0, -1))
     assert tipped == sorted(tipped) and drawn == sorted(drawn)
@@ -148,12 +161,74 @@ def scenario_a_stop_target_toggles_through_its_action(desktop, program):
 def scenario_the_result_table_reads_its_rows(desktop, program):
     app, root = start(desktop, program)
     table = by_name(root, "table", "Ergebnistabelle")
-    q.click(app, q.ZUFALL)
-    q.set_count(app, "1000")
+    random_tip(app, by_name(root, "table", "Tipp"))
+    # A series until the first "3 Richtige", checked through its action.
+    stop = by_name(root, "list", "Ziehen bis")
+    stop.getChildAtIndex(0).queryAction().doAction(0)
+    wait_until(lambda: "checked" in states(stop.getChildAtIndex(0)), "3 Richtige checked")
     q.click(app, q.START)
-    wait_until(lambda: cell_names(table)[0][1] == "1000", "1000 draws in the table", timeout=20)
+    wait_until(lambda: cell_names(table)[1][1] == "1", "the first 3 Treffer in the table",
+               timeout=20)
     rows = cell_names(table)
     assert [r[0] for r in rows] == LABELS
+    draws = int(rows[0][1])
     assert rows[0][2] == "100%"
-    for label, count, percent in rows[1:]:
-        assert percent == f"{int(count) / 10:g}%", (label, count, percent)
+    for label, count, percent in rows:
+        assert abs(float(percent[:-1]) - 100 * int(count) / draws) < 0.00006, (label, count, percent)
+
+
+class Heard:
+    """The events a screen reader hears, as (type, source name, detail1).
+    They arrive on the GLib main loop, which waiting pumps."""
+
+    TYPES = ("focus:", "object:state-changed:focused", "object:state-changed:checked",
+             "object:property-change:accessible-name")
+
+    def __init__(self):
+        self.events = []
+        pyatspi.Registry.registerEventListener(self._hear, *self.TYPES)
+
+    def _hear(self, event):
+        self.events.append((event.type, event.source.name if event.source else None,
+                            event.detail1))
+
+    def close(self):
+        pyatspi.Registry.deregisterEventListener(self._hear, *self.TYPES)
+
+    def wait_for(self, wanted, what):
+        context = GLib.MainContext.default()
+
+        def heard():
+            while context.iteration(False):
+                pass
+            return wanted in self.events
+
+        wait_until(heard, f"{what}: {wanted}")
+
+
+def scenario_focus_and_changes_are_announced(desktop, program):
+    app, root = start(desktop, program)
+    stop = by_name(root, "list", "Ziehen bis")
+    tip_row = by_name(root, "table", "Tipp")
+    matrix = by_name(root, "table", "Zahlenfeld")
+    heard = Heard()
+    try:
+        # "Zufall" rewrites the tip: the matrix cells say their new state.
+        tip = random_tip(app, tip_row)
+        heard.wait_for(("focus:", "Zufall", 0), "the button focused")
+        for n in tip:
+            heard.wait_for(("object:property-change:accessible-name", f"{n}, Tipp", 0),
+                           "a tip number's new words")
+        # Back in the matrix on 1, Right makes 2 the current cell.
+        q.click_number(app, 1)
+        wait_until(lambda: "focused" in states(matrix.queryTable().getAccessibleAt(0, 0)),
+                   "cell 1 focused")
+        desktop.key("Right")
+        name = "2, Tipp" if 2 in tip else "2"
+        heard.wait_for(("focus:", name, 0), "the new current cell focused")
+        heard.wait_for(("object:state-changed:focused", name, 1), "its focused state")
+        # A check mark set through the action is heard as a state change.
+        stop.getChildAtIndex(0).queryAction().doAction(0)
+        heard.wait_for(("object:state-changed:checked", "3 Richtige", 1), "the check mark")
+    finally:
+        heard.close()
