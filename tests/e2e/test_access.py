@@ -60,18 +60,24 @@ def cell_names(table):
     return [[t.getAccessibleAt(r, c).name for c in range(t.nColumns)] for r in range(t.nRows)]
 
 
-def random_tip(app, tip):
-    """Clicks "Zufall" until the tip row reads six numbers, and returns
-    them. Input sent in the first moments after start-up is now and then
-    lost on a busy machine; once one click has come through, the rest do."""
-    for _ in range(3):
-        q.click(app, q.ZUFALL)
+def until(action, condition, what, tries=3, timeout=2):
+    """Does `action` until `condition` holds and returns its value. On a
+    busy machine the fake input now and then loses a click or a key; each
+    action here may be repeated without changing the outcome."""
+    for _ in range(tries):
+        action()
         try:
-            return wait_until(lambda: (lambda row: [int(t) for t in row] if all(row) else None)(
-                cell_names(tip)[0]), "six tip numbers", timeout=2)
+            return wait_until(condition, what, timeout=timeout)
         except AssertionError:
             continue
-    raise AssertionError("no click on Zufall came through")
+    raise AssertionError(f"no input came through: {what}")
+
+
+def random_tip(app, tip):
+    """Clicks "Zufall" until the tip row reads six numbers, and returns them."""
+    return until(lambda: q.click(app, q.ZUFALL),
+                 lambda: (lambda row: [int(t) for t in row] if all(row) else None)(
+                     cell_names(tip)[0]), "six tip numbers")
 
 
 def scenario_every_control_has_a_german_name(desktop, program):
@@ -101,8 +107,7 @@ def scenario_a_single_draw_reads_as_on_screen(desktop, program):
     supplementary = by_name(root, "text", "Zusatzzahl")
     matrix = by_name(root, "table", "Zahlenfeld")
     tipped = random_tip(app, tip)
-    q.click(app, q.START)
-    wait_until(lambda: all(cell_names(draw)[0]), "six drawn numbers")
+    until(lambda: q.click(app, q.START), lambda: all(cell_names(draw)[0]), "six drawn numbers")
 
     drawn = [int(t) for t in cell_names(draw)[0]]
     extra = int(supplementary.queryText().getText(0, -1))
@@ -125,12 +130,11 @@ def scenario_a_single_draw_reads_as_on_screen(desktop, program):
         assert names[(n - 1) // 7][(n - 1) % 7].endswith("Treffer" if n in tipped else "Niete")
 
     # The current cell follows the pointer and the keys: 1, then Right to 2.
-    q.click_number(app, 1)
     first = matrix.queryTable().getAccessibleAt(0, 0)
-    wait_until(lambda: "focused" in states(first), "cell 1 focused")
-    desktop.key("Right")
     second = matrix.queryTable().getAccessibleAt(0, 1)
-    wait_until(lambda: "focused" in states(second), "cell 2 focused")
+    until(lambda: q.click_number(app, 1), lambda: "focused" in states(first), "cell 1 focused")
+    until(lambda: desktop.key("Right"), lambda: "focused" in states(second), "cell 2 focused",
+          tries=1)
     assert "focused" not in states(first)
 
 
@@ -166,9 +170,8 @@ def scenario_the_result_table_reads_its_rows(desktop, program):
     stop = by_name(root, "list", "Ziehen bis")
     stop.getChildAtIndex(0).queryAction().doAction(0)
     wait_until(lambda: "checked" in states(stop.getChildAtIndex(0)), "3 Richtige checked")
-    q.click(app, q.START)
-    wait_until(lambda: cell_names(table)[1][1] == "1", "the first 3 Treffer in the table",
-               timeout=20)
+    until(lambda: q.click(app, q.START), lambda: cell_names(table)[1][1] == "1",
+          "the first 3 Treffer in the table", timeout=5)
     rows = cell_names(table)
     assert [r[0] for r in rows] == LABELS
     draws = int(rows[0][1])
@@ -220,9 +223,9 @@ def scenario_focus_and_changes_are_announced(desktop, program):
             heard.wait_for(("object:property-change:accessible-name", f"{n}, Tipp", 0),
                            "a tip number's new words")
         # Back in the matrix on 1, Right makes 2 the current cell.
-        q.click_number(app, 1)
-        wait_until(lambda: "focused" in states(matrix.queryTable().getAccessibleAt(0, 0)),
-                   "cell 1 focused")
+        until(lambda: q.click_number(app, 1),
+              lambda: "focused" in states(matrix.queryTable().getAccessibleAt(0, 0)),
+              "cell 1 focused")
         desktop.key("Right")
         name = "2, Tipp" if 2 in tip else "2"
         heard.wait_for(("focus:", name, 0), "the new current cell focused")
