@@ -10,6 +10,11 @@ if(NOT status EQUAL 0)
 endif()
 
 string(REPLACE "\n" ";" lines "${listed}")
+set(environment "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+if(NOT TEST_ENVIRONMENT STREQUAL "")
+  string(REPLACE "|" ";" extra "${TEST_ENVIRONMENT}")
+  list(APPEND environment ${extra})
+endif()
 set(content "")
 foreach(line IN LISTS lines)
   if(line MATCHES "^([A-Za-z_][A-Za-z0-9_]*)\\(\\)$")
@@ -17,7 +22,7 @@ foreach(line IN LISTS lines)
     string(APPEND content
       "add_test(\"${TEST_PREFIX}.${function}\" \"${TEST_EXECUTABLE}\" \"${function}\")\n"
       "set_tests_properties(\"${TEST_PREFIX}.${function}\" PROPERTIES\n"
-      "  ENVIRONMENT \"QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8\")\n")
+      "  ENVIRONMENT \"${environment}\")\n")
   endif()
 endforeach()
 if(content STREQUAL "")

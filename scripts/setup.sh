@@ -12,6 +12,8 @@ packages=(
   xvfb xauth
   python3 python3-xlib openbox
   weston xwayland qt6-wayland
+  appstream
+  python3-pyatspi at-spi2-core dbus xclip
 )
 
 missing=()
@@ -27,6 +29,17 @@ fi
 
 sudo=()
 if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null 2>&1; then
+    cat >&2 <<EOF
+Quorx needs these Debian packages, which are not installed:
+  ${missing[*]}
+This script is not run as root and there is no sudo to install them with.
+As root, run:
+  apt-get update && apt-get install --no-install-recommends ${missing[*]}
+then run this script again.
+EOF
+    exit 1
+  fi
   sudo=(sudo)
 fi
 

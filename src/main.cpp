@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include "u_quorx.h"
+#include "widgets/accessibility.h"
 
 namespace {
 
@@ -24,6 +25,9 @@ int main(int argc, char* argv[]) {
     PreferPlatformThatKeepsThePlace();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorx"));
+    QApplication::setApplicationVersion(QStringLiteral(QUORX_VERSION));
+    // Ties the window to the installed desktop entry, which carries the AppStream id.
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUORX_APP_ID));
     QIcon icon;
     for (const int size : {16, 32, 48}) {
         icon.addFile(QStringLiteral(":/icons/quorx-%1.png").arg(size), QSize(size, size));
@@ -36,6 +40,9 @@ int main(int argc, char* argv[]) {
         separator = QStringLiteral(".");
     }
 
+    // Before the window exists, so that its grids and list are read as
+    // tables and lists from the first moment a screen reader asks.
+    quorx::widgets::InstallAccessibility();
     Tform1 form1(separator);
     form1.show();
     // Without a window manager nobody else gives the new window the keyboard.

@@ -29,6 +29,7 @@
 #include "widgets/spin_edit.h"
 #include "widgets/stale_input_filter.h"
 #include "widgets/string_grid.h"
+#include "window_assistance.h"
 
 using quorx::widgets::CheckListBox;
 using quorx::widgets::ProgressBar;
@@ -169,6 +170,9 @@ Tform1::Tform1(QString decimalSeparator, QWidget* parent)
     createControls();
     arrangeTabOrder();
     connectHandlers();
+    NameControlsForScreenReaders(*this);
+    ShowOddsInToolTips(*this, decimalSeparator_);
+    EnableCopyingResults(*this);
 
     move(408, 242);
     FormCreate();

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "widgets/accessible_events.h"
 #include "widgets/dotted_focus_rect.h"
 #include "widgets/sunken_frame.h"
 
@@ -72,6 +73,13 @@ void CheckListBox::setChecked(int index, bool checked) {
     }
     items_[Index(index)].checked = checked;
     viewport()->update(itemRect(index));
+    AnnounceItemChecked(this, index);
+}
+
+void CheckListBox::toggleAsUser(int index) {
+    if (index >= 0 && index < count()) {
+        toggle(index);
+    }
 }
 
 void CheckListBox::setCurrentIndex(int index) {
@@ -142,6 +150,7 @@ void CheckListBox::select(int index) {
     if (index != currentIndex_) {
         currentIndex_ = index;
         viewport()->update();
+        AnnounceCurrentItem(this);
     }
     ensureVisible(index);
 }
@@ -149,6 +158,7 @@ void CheckListBox::select(int index) {
 void CheckListBox::toggle(int index) {
     items_[Index(index)].checked = !items_[Index(index)].checked;
     viewport()->update(itemRect(index));
+    AnnounceItemChecked(this, index);
     emit clickCheck(index);
 }
 
@@ -293,6 +303,7 @@ void CheckListBox::wheelEvent(QWheelEvent* event) {
 void CheckListBox::focusInEvent(QFocusEvent* event) {
     QAbstractScrollArea::focusInEvent(event);
     viewport()->update();
+    AnnounceCurrentItem(this);
 }
 
 void CheckListBox::focusOutEvent(QFocusEvent* event) {

@@ -28,6 +28,9 @@ public:
     QString itemText(int index) const;
     bool isChecked(int index) const;
     void setChecked(int index, bool checked);
+    // Toggles a mark as the user does, reported through clickCheck(); for
+    // assistive technology, which toggles items without keys or mouse.
+    void toggleAsUser(int index);
 
     // The selected item, -1 for none.
     int currentIndex() const { return currentIndex_; }

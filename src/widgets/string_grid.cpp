@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <numeric>
 
+#include "widgets/accessible_events.h"
 #include "widgets/dotted_focus_rect.h"
 #include "widgets/sunken_frame.h"
 
@@ -94,6 +95,7 @@ void StringGrid::setCell(int column, int row, const QString& text) {
     // Repainted even when the text is the same: an owner that paints cells
     // from other state (drawCell) relies on a write to bring them up to date.
     updateCell({column, row});
+    AnnounceCellText(this, column, row);
 }
 
 void StringGrid::clearCells() {
@@ -222,6 +224,7 @@ bool StringGrid::moveCurrent(Cell target) {
     } else {
         update();
     }
+    AnnounceCurrentCell(this);
     return true;
 }
 
@@ -487,6 +490,7 @@ void StringGrid::wheelEvent(QWheelEvent* event) {
 void StringGrid::focusInEvent(QFocusEvent* event) {
     updateCell(current_);
     QWidget::focusInEvent(event);
+    AnnounceCurrentCell(this);
 }
 
 // A press can only end in a click while its release can still come here:

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+
+#include "logic/draw.h"
+
+namespace quorx {
+
+// C(n, k), exact for the small arguments a lottery needs.
+constexpr std::uint64_t Binomial(int n, int k) {
+    if (k < 0 || k > n) {
+        return 0;
+    }
+    std::uint64_t result = 1;
+    for (int i = 1; i <= k; ++i) {
+        // Each partial product is itself a binomial coefficient, so the
+        // division is exact.
+        result = result * static_cast<std::uint64_t>(n - k + i) / static_cast<std::uint64_t>(i);
+    }
+    return result;
+}
+
+inline constexpr int kLotteryNumbers = 49;
+// The ways to draw six numbers, and the numbers left for the supplementary one.
+inline constexpr std::uint64_t kSixOutOf49 = Binomial(kLotteryNumbers, kDrawnNumbers);
+inline constexpr int kLeftForSupplementary = kLotteryNumbers - kDrawnNumbers;
+
+// The chance of something in one draw: `favourable` of the `outcomes`
+// equally likely draws (six numbers, then the supplementary number among
+// the 43 left).
+struct TOdds {
+    std::uint64_t favourable = 0;
+    std::uint64_t outcomes = kSixOutOf49 * kLeftForSupplementary;
+
+    double Probability() const {
+        return static_cast<double>(favourable) / static_cast<double>(outcomes);
+    }
+    // How many of C(49, 6) draws fall in the class on average; whole for
+    // every class, since the 43 choices of the supplementary number divide
+    // each count.
+    std::uint64_t PerSixOutOf49() const { return favourable / kLeftForSupplementary; }
+    // The mean number of draws up to and including the first one that
+    // falls in the class: 1 / probability.
+    double MeanDrawsUntilFirst() const {
+        return static_cast<double>(outcomes) / static_cast<double>(favourable);
+    }
+
+    friend constexpr bool operator==(const TOdds&, const TOdds&) = default;
+};
+
+// The chance per draw of a hit class against any complete tip, by
+// counting: h of the tip's six among the drawn and 6 - h of the other 43,
+// then the supplementary number among the 43 numbers not drawn, of which
+// 6 - h are in the tip.
+constexpr TOdds HitClassOdds(THitClass hitClass) {
+    const bool supplementaryHit = hitClass >= 7;
+    const int hits = supplementaryHit ? hitClass - 4 : hitClass;
+    const std::uint64_t sixDrawn = Binomial(kDrawnNumbers, hits) *
+                                   Binomial(kLotteryNumbers - kDrawnNumbers, kDrawnNumbers - hits);
+    const int tipLeft = kDrawnNumbers - hits;
+    const int supplementaryChoices = supplementaryHit ? tipLeft : kLeftForSupplementary - tipLeft;
+    return {sixDrawn * static_cast<std::uint64_t>(supplementaryChoices)};
+}
+
+}  // namespace quorx

@@ -1,0 +1,21 @@
+#pragma once
+
+// What the controls tell assistive technology as it happens. Each call
+// costs nothing while no screen reader listens.
+namespace quorx::widgets {
+
+class CheckListBox;
+class StringGrid;
+
+// The current cell moved, or the grid took the focus: the cell is focused
+// (while the grid has the focus) and selected.
+void AnnounceCurrentCell(StringGrid* grid);
+// The text of a cell changed.
+void AnnounceCellText(StringGrid* grid, int column, int row);
+
+// The selected item changed, or the list took the focus.
+void AnnounceCurrentItem(CheckListBox* list);
+// An item's check mark changed.
+void AnnounceItemChecked(CheckListBox* list, int index);
+
+}  // namespace quorx::widgets

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+class Tform1;
+
+// What the window offers beyond its designed look, all of it invisible
+// until asked for: names and words for screen readers, the odds as
+// tooltips, and the copy key in the tip row, the draw row and the table.
+
+// German accessible names and descriptions for every control, and the
+// matrix cells' states in words ("17, Treffer").
+void NameControlsForScreenReaders(Tform1& form);
+
+// The chance of each stop target, and the expected share and count of
+// each result row beside its count and percentage.
+void ShowOddsInToolTips(Tform1& form, const QString& decimalSeparator);
+
+// Ctrl+C in the tip row, the draw row or the result table copies it.
+void EnableCopyingResults(Tform1& form);

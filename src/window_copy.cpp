@@ -1,0 +1,9 @@
+#include "u_quorx.h"
+#include "widgets/grid_copy.h"
+#include "window_assistance.h"
+
+void EnableCopyingResults(Tform1& form) {
+    quorx::widgets::EnableGridCopy(form.sg_tipp);
+    quorx::widgets::EnableGridCopy(form.sg_ziehung);
+    quorx::widgets::EnableGridCopy(form.sg_ausgabe);
+}

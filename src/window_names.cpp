@@ -1,0 +1,132 @@
+#include <QAccessible>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <array>
+#include <string_view>
+
+#include "logic/matrix_marking.h"
+#include "text_view.h"
+#include "u_quorx.h"
+#include "widgets/accessibility.h"
+#include "widgets/check_list_box.h"
+#include "widgets/spin_edit.h"
+#include "widgets/string_grid.h"
+#include "window_assistance.h"
+
+namespace {
+
+constexpr int kMatrixSide = 7;
+
+// The state names the program uses, as a screen reader says them; nothing
+// for a number that is in neither the tip nor the draw.
+QString StateWords(quorx::TCellState state) {
+    using quorx::TCellState;
+    switch (state) {
+        case TCellState::Treffer:
+            return QStringLiteral("Treffer");
+        case TCellState::Niete:
+            return QStringLiteral("Niete");
+        case TCellState::Tipp:
+            return QStringLiteral("Tipp");
+        case TCellState::Zusatztreffer:
+            return QStringLiteral("Zusatztreffer");
+        case TCellState::Zusatzflop:
+            return QStringLiteral("Zusatzflop");
+        case TCellState::Empty:
+            break;
+    }
+    return {};
+}
+
+// Marked from the texts on screen, as the painting marks them.
+quorx::TMatrixStates MatrixStates(const Tform1& form) {
+    std::array<QString, quorx::kTipSlots> tipTexts;
+    std::array<QString, quorx::kTipSlots> drawTexts;
+    std::array<std::u16string_view, quorx::kTipSlots> tipViews;
+    std::array<std::u16string_view, quorx::kTipSlots> drawViews;
+    for (int i = 0; i < quorx::kTipSlots; ++i) {
+        const auto slot = static_cast<std::size_t>(i);
+        tipTexts[slot] = form.sg_tipp->cell(i, 0);
+        drawTexts[slot] = form.sg_ziehung->cell(i, 0);
+        tipViews[slot] = TextView(tipTexts[slot]);
+        drawViews[slot] = TextView(drawTexts[slot]);
+    }
+    const QString supplementary = form.e_zusatz->text();
+    return quorx::MarkMatrix(tipViews, drawViews, TextView(supplementary));
+}
+
+// The words of a matrix cell follow the tip and the draw, not the cell's
+// own text: whenever the matrix repaints, which it does after every change
+// of either, the cells whose state changed are announced.
+class MatrixWordsWatcher : public QObject {
+public:
+    explicit MatrixWordsWatcher(Tform1& form) : QObject(form.sg_matrix), form_(form) {
+        form.sg_matrix->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::Paint && QAccessible::isActive()) {
+            const quorx::TMatrixStates states = MatrixStates(form_);
+            for (int number = 1; number <= kMatrixSide * kMatrixSide; ++number) {
+                const auto n = static_cast<std::size_t>(number);
+                if (states[n] != announced_[n]) {
+                    quorx::widgets::AnnounceCellChanged(form_.sg_matrix, (number - 1) % kMatrixSide,
+                                                        (number - 1) / kMatrixSide);
+                }
+            }
+            announced_ = states;
+        }
+        return false;
+    }
+
+private:
+    Tform1& form_;
+    quorx::TMatrixStates announced_{};
+};
+
+void Name(QWidget* widget, const QString& name, const QString& description = {}) {
+    widget->setAccessibleName(name);
+    if (!description.isEmpty()) {
+        widget->setAccessibleDescription(description);
+    }
+}
+
+}  // namespace
+
+void NameControlsForScreenReaders(Tform1& form) {
+    Name(form.sg_tipp, QStringLiteral("Tipp"),
+         QStringLiteral("Die sechs Zahlen des Tipps; Klick auf eine Zahl nimmt sie heraus"));
+    Name(form.sg_ziehung, QStringLiteral("Ziehung"),
+         QStringLiteral("Die sechs gezogenen Zahlen der letzten Einzelziehung"));
+    Name(form.e_zusatz, QStringLiteral("Zusatzzahl"),
+         QStringLiteral("Die Zusatzzahl der letzten Einzelziehung"));
+    Name(form.se_oft, QStringLiteral("Anzahl der Ziehungen"),
+         QStringLiteral("Wie oft Start zieht, 1 bis 2147483646"));
+    Name(form.clb, QStringLiteral("Ziehen bis"),
+         QStringLiteral("Trefferklasse, bei der eine Serie zum ersten Mal anhält"));
+    Name(form.sg_matrix, QStringLiteral("Zahlenfeld"),
+         QStringLiteral("Die Zahlen 1 bis 49; Klick auf eine Zahl nimmt sie in den Tipp"));
+    Name(form.sg_ausgabe, QStringLiteral("Ergebnistabelle"),
+         QStringLiteral("Wie oft jede Trefferklasse in der letzten Serie vorkam, mit Anteil"));
+    Name(form.pgb, QStringLiteral("Fortschritt der Serie"));
+    // The labels read as their own texts; the one behind the matrix says
+    // in German what its English text means.
+    Name(form.l_loading, QStringLiteral("Ziehungen laufen"));
+    form.Label2->setAccessibleDescription(QStringLiteral("Ergebnis der letzten Ziehung"));
+    // The buttons read as their captions.
+    form.Button1->setAccessibleDescription(QStringLiteral("Über dieses Programm"));
+    form.b_zufall->setAccessibleDescription(QStringLiteral("Sechs zufällige Zahlen als Tipp"));
+    form.b_start->setAccessibleDescription(QStringLiteral("Zieht, so oft eingestellt ist"));
+    form.b_neu->setAccessibleDescription(QStringLiteral("Setzt alles zurück"));
+    form.b_close->setAccessibleDescription(QStringLiteral("Beendet das Programm"));
+
+    quorx::widgets::SetCellDescription(form.sg_matrix, [&form](int column, int row) {
+        const int number = row * kMatrixSide + column + 1;
+        return StateWords(MatrixStates(form)[static_cast<std::size_t>(number)]);
+    });
+    new MatrixWordsWatcher(form);
+}

@@ -1,0 +1,237 @@
+"""The window as a screen reader reads it: the AT-SPI tree of the real
+program, walked with python3-pyatspi. Runs inside a D-Bus session
+(dbus-run-session), which starts the AT-SPI bus on demand; the program is
+told to talk to it whether or not a screen reader is running."""
+
+import pyatspi
+from gi.repository import GLib
+
+import quorx_window as q
+from harness import wait_until
+
+ACCESSIBLE = {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}
+
+# The words each matrix colour stands for.
+WORDS = {"red": "Treffer", "yellow": "Niete", "grey": "Tipp", "lime": "Zusatztreffer",
+         "purple": "Zusatzflop", "silver": ""}
+
+LABELS = ["Ziehungen", "3 Treffer", "3 Treffer mit Zz.", "4 Treffer", "4 Treffer mit Zz.",
+          "5 Treffer", "5 Treffer mit Zz.", "6 Treffer"]
+
+
+def start(desktop, program):
+    app = q.start(desktop, program, env=ACCESSIBLE)
+    registry = pyatspi.Registry.getDesktop(0)
+
+    def found():
+        for candidate in registry:
+            if candidate is not None and candidate.get_process_id() == app.pid:
+                return candidate
+        return None
+
+    return app, wait_until(found, "the program on the AT-SPI bus", timeout=10)
+
+
+def descendants(node):
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is None:
+            continue
+        yield child
+        # Cells and items are read through their table or list.
+        if child.getRoleName() not in ("table", "list"):
+            yield from descendants(child)
+
+
+def by_name(root, role, name):
+    def look():
+        return next((n for n in descendants(root) if n.getRoleName() == role and n.name == name),
+                    None)
+
+    return wait_until(look, f"a {role} named {name!r}")
+
+
+def states(node):
+    return {pyatspi.stateToString(s) for s in node.getState().getStates()}
+
+
+def cell_names(table):
+    t = table.queryTable()
+    return [[t.getAccessibleAt(r, c).name for c in range(t.nColumns)] for r in range(t.nRows)]
+
+
+def until(action, condition, what, tries=3, timeout=2):
+    """Does `action` until `condition` holds and returns its value. On a
+    busy machine the fake input now and then loses a click or a key; each
+    action here may be repeated without changing the outcome."""
+    for _ in range(tries):
+        action()
+        try:
+            return wait_until(condition, what, timeout=timeout)
+        except AssertionError:
+            continue
+    raise AssertionError(f"no input came through: {what}")
+
+
+def random_tip(app, tip):
+    """Clicks "Zufall" until the tip row reads six numbers, and returns them."""
+    return until(lambda: q.click(app, q.ZUFALL),
+                 lambda: (lambda row: [int(t) for t in row] if all(row) else None)(
+                     cell_names(tip)[0]), "six tip numbers")
+
+
+def scenario_every_control_has_a_german_name(desktop, program):
+    _, root = start(desktop, program)
+    found = {(n.getRoleName(), n.name) for n in descendants(root)}
+    expected = {
+        ("table", "Tipp"), ("table", "Ziehung"), ("text", "Zusatzzahl"),
+        ("text", "Anzahl der Ziehungen"), ("list", "Ziehen bis"), ("table", "Zahlenfeld"),
+        ("table", "Ergebnistabelle"), ("progress bar", "Fortschritt der Serie"),
+        ("push button", "Zufall"), ("push button", "Start"), ("push button", "Neu"),
+        ("push button", "Exit"), ("push button", "?"), ("label", "Ziehungen"),
+        ("label", "Ziehen bis "), ("label", "Ziehungen laufen"),
+    }
+    assert expected <= found, f"missing: {sorted(expected - found)}"
+    matrix = by_name(root, "table", "Zahlenfeld")
+    assert cell_names(matrix) == [[str(7 * r + c + 1) for c in range(7)] for r in range(7)]
+    # At start the matrix has the focus and its current cell is 1.
+    first = matrix.queryTable().getAccessibleAt(0, 0)
+    assert {"focused", "selected"} <= states(first), states(first)
+    assert "focused" not in states(matrix.queryTable().getAccessibleAt(0, 1))
+
+
+def scenario_a_single_draw_reads_as_on_screen(desktop, program):
+    app, root = start(desktop, program)
+    tip = by_name(root, "table", "Tipp")
+    draw = by_name(root, "table", "Ziehung")
+    supplementary = by_name(root, "text", "Zusatzzahl")
+    matrix = by_name(root, "table", "Zahlenfeld")
+    tipped = random_tip(app, tip)
+    until(lambda: q.click(app, q.START), lambda: all(cell_names(draw)[0]), "six drawn numbers")
+
+    drawn = [int(t) for t in cell_names(draw)[0]]
+    extra = int(supplementary.queryText().getText(0, -1))
+    assert tipped == sorted(tipped) and drawn == sorted(drawn)
+    assert len(set(drawn) | {extra}) == 7
+
+    # Each matrix cell says what its colour on screen shows.
+    def coloured():
+        m = q.matrix(app)
+        return m if sum(c in ("red", "yellow", "lime", "purple") for c in m.values()) == 7 else None
+
+    colours = wait_until(coloured, "the coloured matrix")
+    names = cell_names(matrix)
+    for n in range(1, 50):
+        words = WORDS[colours[n]]
+        expected = f"{n}, {words}" if words else str(n)
+        assert names[(n - 1) // 7][(n - 1) % 7] == expected, (n, colours[n], names)
+    # The words come from the rows as read: a drawn number is a hit or a miss.
+    for n in drawn:
+        assert names[(n - 1) // 7][(n - 1) % 7].endswith("Treffer" if n in tipped else "Niete")
+
+    # The current cell follows the pointer and the keys: 1, then Right to 2.
+    first = matrix.queryTable().getAccessibleAt(0, 0)
+    second = matrix.queryTable().getAccessibleAt(0, 1)
+    until(lambda: q.click_number(app, 1), lambda: "focused" in states(first), "cell 1 focused")
+    until(lambda: desktop.key("Right"), lambda: "focused" in states(second), "cell 2 focused",
+          tries=1)
+    assert "focused" not in states(first)
+
+
+def scenario_a_stop_target_toggles_through_its_action(desktop, program):
+    _, root = start(desktop, program)
+    stop = by_name(root, "list", "Ziehen bis")
+    items = [stop.getChildAtIndex(i) for i in range(stop.childCount)]
+    assert [i.name for i in items] == [
+        "3 Richtige", "4 Richtige", "5 Richtige", "6 Richtige",
+        "3 Richtige + Zz.", "4 Richtige + Zz.", "5 Richtige + Zz."]
+    assert all(i.getRoleName() == "check box" and "checked" not in states(i) for i in items)
+
+    count = by_name(root, "text", "Anzahl der Ziehungen")
+    assert "enabled" in states(count)
+    target = items[2]
+    action = target.queryAction()
+    assert action.nActions == 1 and action.getName(0).lower() == "toggle", action.getName(0)
+    action.doAction(0)
+    wait_until(lambda: "checked" in states(target), "5 Richtige checked")
+    # The check handler ran: the draw count is off while a target is set.
+    wait_until(lambda: "enabled" not in states(count), "the draw count disabled")
+    assert all("checked" not in states(i) for i in items if i is not target)
+    action.doAction(0)
+    wait_until(lambda: "checked" not in states(target), "5 Richtige unchecked")
+    wait_until(lambda: "enabled" in states(count), "the draw count enabled again")
+
+
+def scenario_the_result_table_reads_its_rows(desktop, program):
+    app, root = start(desktop, program)
+    table = by_name(root, "table", "Ergebnistabelle")
+    random_tip(app, by_name(root, "table", "Tipp"))
+    # A series until the first "3 Richtige", checked through its action.
+    stop = by_name(root, "list", "Ziehen bis")
+    stop.getChildAtIndex(0).queryAction().doAction(0)
+    wait_until(lambda: "checked" in states(stop.getChildAtIndex(0)), "3 Richtige checked")
+    until(lambda: q.click(app, q.START), lambda: cell_names(table)[1][1] == "1",
+          "the first 3 Treffer in the table", timeout=5)
+    rows = cell_names(table)
+    assert [r[0] for r in rows] == LABELS
+    draws = int(rows[0][1])
+    assert rows[0][2] == "100%"
+    for label, count, percent in rows:
+        assert abs(float(percent[:-1]) - 100 * int(count) / draws) < 0.00006, (label, count, percent)
+
+
+class Heard:
+    """The events a screen reader hears, as (type, source name, detail1).
+    They arrive on the GLib main loop, which waiting pumps."""
+
+    TYPES = ("focus:", "object:state-changed:focused", "object:state-changed:checked",
+             "object:property-change:accessible-name")
+
+    def __init__(self):
+        self.events = []
+        pyatspi.Registry.registerEventListener(self._hear, *self.TYPES)
+
+    def _hear(self, event):
+        self.events.append((event.type, event.source.name if event.source else None,
+                            event.detail1))
+
+    def close(self):
+        pyatspi.Registry.deregisterEventListener(self._hear, *self.TYPES)
+
+    def wait_for(self, wanted, what):
+        context = GLib.MainContext.default()
+
+        def heard():
+            while context.iteration(False):
+                pass
+            return wanted in self.events
+
+        wait_until(heard, f"{what}: {wanted}")
+
+
+def scenario_focus_and_changes_are_announced(desktop, program):
+    app, root = start(desktop, program)
+    stop = by_name(root, "list", "Ziehen bis")
+    tip_row = by_name(root, "table", "Tipp")
+    matrix = by_name(root, "table", "Zahlenfeld")
+    heard = Heard()
+    try:
+        # "Zufall" rewrites the tip: the matrix cells say their new state.
+        tip = random_tip(app, tip_row)
+        heard.wait_for(("focus:", "Zufall", 0), "the button focused")
+        for n in tip:
+            heard.wait_for(("object:property-change:accessible-name", f"{n}, Tipp", 0),
+                           "a tip number's new words")
+        # Back in the matrix on 1, Right makes 2 the current cell.
+        until(lambda: q.click_number(app, 1),
+              lambda: "focused" in states(matrix.queryTable().getAccessibleAt(0, 0)),
+              "cell 1 focused")
+        desktop.key("Right")
+        name = "2, Tipp" if 2 in tip else "2"
+        heard.wait_for(("focus:", name, 0), "the new current cell focused")
+        heard.wait_for(("object:state-changed:focused", name, 1), "its focused state")
+        # A check mark set through the action is heard as a state change.
+        stop.getChildAtIndex(0).queryAction().doAction(0)
+        heard.wait_for(("object:state-changed:checked", "3 Richtige", 1), "the check mark")
+    finally:
+        heard.close()

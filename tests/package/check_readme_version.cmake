@@ -1,0 +1,10 @@
+# The README names the version the build carries, once.
+file(READ ${README} text)
+string(REGEX MATCHALL "Version [0-9]+\\.[0-9]+\\.[0-9]+" mentions "${text}")
+list(LENGTH mentions count)
+if(NOT count EQUAL 1)
+  message(FATAL_ERROR "README.md names a version ${count} times, expected once: ${mentions}")
+endif()
+if(NOT mentions STREQUAL "Version ${VERSION}")
+  message(FATAL_ERROR "README.md says ${mentions}, the build is ${VERSION}")
+endif()
