@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "logic/matrix_marking.h"
+#include "logic/tip.h"
 #include "text_view.h"
 #include "u_quorx.h"
 #include "widgets/accessibility.h"

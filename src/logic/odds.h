@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "logic/draw.h"
+#include "logic/evaluation.h"
 
 namespace quorx {
 

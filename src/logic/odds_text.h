@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "logic/draw.h"
+#include "logic/evaluation.h"
 #include "logic/odds.h"
 
 namespace quorx {

@@ -91,7 +91,7 @@ private slots:
         QFETCH(QString, before);
         WindowDriver driver;
         Tform1& form = driver.form();
-        quorx::RandSeed(9);
+        form.random().Seed(9);
         driver.click(form.b_zufall);
         if (!before.isEmpty()) {
             driver.start(before);
@@ -106,7 +106,7 @@ private slots:
     void theBarPaintsEveryPositionOnce() {
         WindowDriver driver;
         Tform1& form = driver.form();
-        quorx::RandSeed(31);
+        form.random().Seed(31);
         driver.click(form.b_zufall);
         QList<int> reported;
         QList<int> painted;
