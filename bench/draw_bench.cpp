@@ -52,11 +52,15 @@ void BM_RunDraws_Kernels(benchmark::State& state) {
     const std::uint64_t tipBits = quorx::TipMarks(kTip).Bits();
     for (auto _ : state) {
         std::array<std::uint32_t, quorx::kHitClassOfCode.size()> perCode{};
-        std::int32_t made = 0;
+        // The count goes through the stream by value, as the series loop's
+        // does, so that it stays in a register.
+        struct TCount {
+            std::int32_t made;
+        };
         quorx::engine::TDrawStream stream(generator, tipBits, kernels, producer);
-        stream.Draw([&](int code) {
+        stream.DrawWith(TCount{0}, [&perCode](TCount& count, int code) {
             ++perCode[static_cast<std::size_t>(code)];
-            return ++made < kDraws;
+            return ++count.made < kDraws;
         });
         benchmark::DoNotOptimize(perCode);
     }

@@ -139,8 +139,9 @@ TRunResult RunLimitedDraws(TRandom& random, const TTip& tip, std::uint32_t limit
 // Precondition: tip is complete, 1 <= n <= 2147483646.
 // Effect: advances random by every value the draws used.
 // The draws of one Start: n of them or, with a target, until the target
-// class first occurs. Before each draw onProgress(int) receives the rounded
-// running sum of the step 100 / n.
+// class first occurs. onProgress(int) receives, once per draw and in
+// order, the rounded running sum of the step 100 / n as it stands before
+// that draw; a position equal to the one before may come after its draw.
 template <class OnProgress>
 TRunResult RunDraws(TRandom& random, const TTip& tip, std::int32_t n, TStopTarget target,
                     OnProgress&& onProgress) {
