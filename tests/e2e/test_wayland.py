@@ -43,9 +43,24 @@ def scenario_xwayland_keeps_the_place_and_both_heights(_, program):
         assert windows, "no X11 window: the program took native Wayland"
         app = App(desktop, process, q.TITLE)
         app.window = windows[0]
-        # A series of 2 draws: the spin button's up arrow, Zufall, Start.
+        # A series of 2 draws: the spin button's up arrow, Zufall, Start,
+        # each seen on the output before the next (clicks in one burst are
+        # not all taken here).
+        def field(shot):
+            return [shot.pixel(client.x + q.COUNT.x + x, client.y + q.COUNT.y + 16)
+                    for x in range(4, 40)]
+
+        one = field(shot)
         app.click(q.COUNT.x + q.COUNT.width - 10, q.COUNT.y + 8)
+        wait_until(lambda: field(session.screenshot()) != one, "the count to go up", timeout=30)
         q.click(app, q.ZUFALL)
+
+        def tip_shown():
+            shot = session.screenshot()
+            return sum(shot.pixel(client.x + x + q.CELL_SAMPLE[0], client.y + y + q.CELL_SAMPLE[1])
+                       == (128, 128, 128) for x, y in map(q.cell_origin, range(1, 50))) == 6
+
+        wait_until(tip_shown, "a random tip in the matrix", timeout=30)
         q.click(app, q.START)
         enlarged = client_on_screen(session, q.ENLARGED)
         assert enlarged[:2] == client[:2], f"moved from {client} to {enlarged}"
