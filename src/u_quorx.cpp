@@ -434,9 +434,7 @@ void Tform1::b_startClick() {
     sg_matrix->show();
 }
 
-void Tform1::sg_matrixDrawCell(QPainter* painter, int column, int row, const QRect& rect) {
-    // Marked afresh for every cell from the texts on screen, so the colours
-    // can never lag behind what the rows show.
+quorx::TMatrixStates Tform1::matrixStates() const {
     std::array<QString, kTipCells> tipTexts;
     std::array<QString, kTipCells> drawTexts;
     std::array<std::u16string_view, kTipCells> tipViews;
@@ -449,8 +447,13 @@ void Tform1::sg_matrixDrawCell(QPainter* painter, int column, int row, const QRe
         drawViews[slot] = TextView(drawTexts[slot]);
     }
     const QString supplementary = e_zusatz->text();
-    const quorx::TMatrixStates states =
-        quorx::MarkMatrix(tipViews, drawViews, TextView(supplementary));
+    return quorx::MarkMatrix(tipViews, drawViews, TextView(supplementary));
+}
+
+void Tform1::sg_matrixDrawCell(QPainter* painter, int column, int row, const QRect& rect) {
+    // Marked afresh for every cell from the texts on screen, so the colours
+    // can never lag behind what the rows show.
+    const quorx::TMatrixStates states = matrixStates();
 
     const int number = row * kMatrixSide + column + 1;
     const QColor color = StateColor(states[static_cast<std::size_t>(number)]);

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "logic/matrix_marking.h"
 #include "logic/random.h"
 #include "widgets/progress_bar.h"
 
@@ -46,6 +47,10 @@ public:
     // reseeds it from the clock. Open like the controls, so that a test can
     // seed it or foresee its draws from a copy.
     quorx::TRandom& random() { return random_; }
+
+    // The state of every matrix number, marked from the texts the tip row,
+    // the draw row and the supplementary box show right now.
+    quorx::TMatrixStates matrixStates() const;
 
     // The controls, named for what they hold.
     quorx::widgets::StringGrid* sg_tipp;

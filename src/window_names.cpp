@@ -8,8 +8,6 @@
 #include <string_view>
 
 #include "logic/matrix_marking.h"
-#include "logic/tip.h"
-#include "text_view.h"
 #include "u_quorx.h"
 #include "widgets/accessibility.h"
 #include "widgets/check_list_box.h"
@@ -42,23 +40,6 @@ QString StateWords(quorx::TCellState state) {
     return {};
 }
 
-// Marked from the texts on screen, as the painting marks them.
-quorx::TMatrixStates MatrixStates(const Tform1& form) {
-    std::array<QString, quorx::kTipSlots> tipTexts;
-    std::array<QString, quorx::kTipSlots> drawTexts;
-    std::array<std::u16string_view, quorx::kTipSlots> tipViews;
-    std::array<std::u16string_view, quorx::kTipSlots> drawViews;
-    for (int i = 0; i < quorx::kTipSlots; ++i) {
-        const auto slot = static_cast<std::size_t>(i);
-        tipTexts[slot] = form.sg_tipp->cell(i, 0);
-        drawTexts[slot] = form.sg_ziehung->cell(i, 0);
-        tipViews[slot] = TextView(tipTexts[slot]);
-        drawViews[slot] = TextView(drawTexts[slot]);
-    }
-    const QString supplementary = form.e_zusatz->text();
-    return quorx::MarkMatrix(tipViews, drawViews, TextView(supplementary));
-}
-
 // The words of a matrix cell follow the tip and the draw, not the cell's
 // own text: whenever the matrix repaints, which it does after every change
 // of either, the cells whose state changed are announced.
@@ -71,7 +52,7 @@ public:
 protected:
     bool eventFilter(QObject* /*watched*/, QEvent* event) override {
         if (event->type() == QEvent::Paint && QAccessible::isActive()) {
-            const quorx::TMatrixStates states = MatrixStates(form_);
+            const quorx::TMatrixStates states = form_.matrixStates();
             for (int number = 1; number <= kMatrixSide * kMatrixSide; ++number) {
                 const auto n = static_cast<std::size_t>(number);
                 if (states[n] != announced_[n]) {
@@ -127,7 +108,7 @@ void NameControlsForScreenReaders(Tform1& form) {
 
     quorx::widgets::SetCellDescription(form.sg_matrix, [&form](int column, int row) {
         const int number = row * kMatrixSide + column + 1;
-        return StateWords(MatrixStates(form)[static_cast<std::size_t>(number)]);
+        return StateWords(form.matrixStates()[static_cast<std::size_t>(number)]);
     });
     new MatrixWordsWatcher(form);
 }

@@ -14,6 +14,7 @@
 #include <map>
 
 #include "logic/random.h"
+#include "support/paint_watcher.h"
 #include "widgets/check_list_box.h"
 #include "widgets/spin_edit.h"
 #include "widgets/string_grid.h"
@@ -43,24 +44,7 @@ QList<int> ColouredOnScreen(Tform1& form) {
     return coloured;
 }
 
-// Calls back for every paint of a widget.
-class PaintWatcher : public QObject {
-public:
-    PaintWatcher(QWidget* widget, std::function<void()> onPaint) : onPaint_(std::move(onPaint)) {
-        widget->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            onPaint_();
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> onPaint_;
-};
+using quorx::test::PaintWatcher;
 
 // Pixels in the window's orange hue or its darker shades: red well above blue.
 int OrangeishPixels(const QImage& image) {

@@ -16,6 +16,7 @@
 #include "logic/random.h"
 #include "logic/result_rows.h"
 #include "support/draw_forecast.h"
+#include "support/paint_watcher.h"
 #include "widgets/check_list_box.h"
 #include "widgets/spin_edit.h"
 #include "widgets/string_grid.h"
@@ -121,24 +122,7 @@ void CheckTargets(CheckListBox* list, const QList<int>& items) {
     }
 }
 
-// Calls back for every paint of a widget.
-class PaintWatcher : public QObject {
-public:
-    PaintWatcher(QWidget* widget, std::function<void()> onPaint) : onPaint_(std::move(onPaint)) {
-        widget->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            onPaint_();
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> onPaint_;
-};
+using quorx::test::PaintWatcher;
 
 // What the window showed at one moment of a run.
 struct RunView {
