@@ -61,9 +61,13 @@ public:
         const std::uint8_t* const lengths = lengths_.data();
         TStretch<State> stretch{state, lengths + pos_, 0, true};
         for (;;) {
-            stretch = DrawMeasured(stretch, onDraw, lengths, codes_.data());
-            if (!stretch.more) {
-                break;
+            // Without a measured draw to start with (always, without vector
+            // kernels) the call and its copies of the state are skipped.
+            if (*stretch.at != 0) {
+                stretch = DrawMeasured(stretch, onDraw, lengths, codes_.data());
+                if (!stretch.more) {
+                    break;
+                }
             }
             const TStep step = DrawExactly(static_cast<int>(stretch.at - lengths));
             stretch.start = kDrawnExactly;
