@@ -120,6 +120,19 @@ def wait_until(condition, what, timeout=5.0, interval=0.01):
         time.sleep(interval)
 
 
+def until(action, condition, what, tries=3, timeout=2):
+    """Does `action` until `condition` holds and returns its value. On a
+    busy machine the fake input now and then loses a click or a key; each
+    action here may be repeated without changing the outcome."""
+    for _ in range(tries):
+        action()
+        try:
+            return wait_until(condition, what, timeout=timeout)
+        except AssertionError:
+            continue
+    raise AssertionError(f"no input came through: {what}")
+
+
 class Image:
     """A rectangle of the screen as 24-bit RGB."""
 

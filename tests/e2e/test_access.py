@@ -7,7 +7,7 @@ import pyatspi
 from gi.repository import GLib
 
 import quorx_window as q
-from harness import wait_until
+from harness import until, wait_until
 
 ACCESSIBLE = {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}
 
@@ -58,19 +58,6 @@ def states(node):
 def cell_names(table):
     t = table.queryTable()
     return [[t.getAccessibleAt(r, c).name for c in range(t.nColumns)] for r in range(t.nRows)]
-
-
-def until(action, condition, what, tries=3, timeout=2):
-    """Does `action` until `condition` holds and returns its value. On a
-    busy machine the fake input now and then loses a click or a key; each
-    action here may be repeated without changing the outcome."""
-    for _ in range(tries):
-        action()
-        try:
-            return wait_until(condition, what, timeout=timeout)
-        except AssertionError:
-            continue
-    raise AssertionError(f"no input came through: {what}")
 
 
 def random_tip(app, tip):

@@ -4,7 +4,7 @@ from the X clipboard as another program pastes it."""
 import subprocess
 
 import quorx_window as q
-from harness import wait_until
+from harness import until, wait_until
 
 SILVER = (192, 192, 192)
 LABELS = ["Ziehungen", "3 Treffer", "3 Treffer mit Zz.", "4 Treffer", "4 Treffer mit Zz.",
@@ -30,19 +30,6 @@ def copied(desktop, expected_check, what):
         except AssertionError:
             continue
     raise AssertionError(f"nothing copied: {what}; the clipboard holds {clipboard(desktop)!r}")
-
-
-def until(action, condition, what, tries=3, timeout=2):
-    """Does `action` until `condition` holds and returns its value. On a
-    busy machine the fake input now and then loses a click or a key; each
-    action here may be repeated without changing the outcome."""
-    for _ in range(tries):
-        action()
-        try:
-            return wait_until(condition, what, timeout=timeout)
-        except AssertionError:
-            continue
-    raise AssertionError(f"no input came through: {what}")
 
 
 def random_tip(app):
