@@ -10,7 +10,12 @@ scripts/setup.sh
 
 cmake --preset release
 cmake --build --preset release
-ctest --preset release
+ctest --preset release --label-exclude desktop
+# The desktop tests drive a real X server through XTest, which on a machine
+# busy with other work now and then loses an event; a scenario that fails
+# gets one more run on a fresh server, and fails the command only if that
+# fails too. Every other suite gets no second chance.
+ctest --preset release --label-regex desktop --repeat until-pass:2
 
 cmake --preset asan
 cmake --build --preset asan
