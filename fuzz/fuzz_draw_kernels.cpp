@@ -63,6 +63,13 @@ TModelDraw ModelDraw(const std::vector<std::uint8_t>& entries, std::size_t p,
     return {};
 }
 
+// The draw at p and the next one together, if the kernels measure both.
+int ModelPair(const std::vector<TModelDraw>& draws, std::size_t p) {
+    const int first = draws[p].length;
+    const int second = first != 0 ? draws[p + static_cast<std::size_t>(first)].length : 0;
+    return second != 0 ? first + second : 0;
+}
+
 constexpr std::uint64_t kProduct = 49ULL * 49 * 49 * 49;
 constexpr std::uint64_t kThreshold = (std::uint64_t{1} << 32) % kProduct;
 
@@ -148,7 +155,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const int count = static_cast<int>(entries.size());
 
-    std::vector<TModelDraw> expected(entries.size());
+    // One more position for the end, where no draw is measured.
+    std::vector<TModelDraw> expected(entries.size() + 1);
     for (std::size_t p = 0; p < entries.size(); ++p) {
         expected[p] = ModelDraw(entries, p, tipBits);
     }
@@ -158,11 +166,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::copy(entries.begin(), entries.end(), padded.begin() + TDrawKernels::kLookBehind);
     for (const TDrawKernels* kernels : quorx::engine::AvailableDrawKernels()) {
         std::vector<std::uint8_t> lengths(entries.size() + TDrawKernels::kLookAhead);
+        std::vector<std::uint8_t> pairs(lengths.size());
         std::vector<std::uint8_t> codes(lengths.size());
         kernels->markDraws(padded.data() + TDrawKernels::kLookBehind, count, tipBits,
-                           lengths.data(), codes.data());
-        for (std::size_t p = 0; p < entries.size(); ++p) {
-            if (lengths[p] != expected[p].length ||
+                           lengths.data(), pairs.data(), codes.data());
+        for (std::size_t p = 0; p <= entries.size(); ++p) {
+            if (lengths[p] != expected[p].length || pairs[p] != ModelPair(expected, p) ||
                 (expected[p].length != 0 && codes[p] != expected[p].code)) {
                 std::abort();
             }

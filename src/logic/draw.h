@@ -32,15 +32,16 @@ public:
     constexpr bool Take(int n) {
         QUORX_ASSERT(n >= 1 && n <= kHighestNumber);
         QUORX_ASSERT(draw_.supplementary == 0);
-        if (draw_.numbers.IsMarked(n)) {
-            return false;
-        }
-        if (count_ == kDrawnNumbers) {
+        // Only the end of the draw branches: a repeat is marked already,
+        // so marking it again and counting it as nothing new leaves the
+        // draw as it is, with no branch on whether n repeats.
+        const bool fresh = !draw_.numbers.IsMarked(n);
+        if (fresh && count_ == kDrawnNumbers) {
             draw_.supplementary = static_cast<std::uint8_t>(n);
             return true;
         }
         draw_.numbers.Mark(n);
-        ++count_;
+        count_ += fresh ? 1 : 0;
         return false;
     }
 

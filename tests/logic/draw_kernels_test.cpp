@@ -15,6 +15,13 @@ namespace {
 
 using Kernels = const TDrawKernels*;
 
+// What the kernels mark at each position, the codes 0 where the length is.
+struct TMarks {
+    std::vector<int> lengths;
+    std::vector<int> pairs;
+    std::vector<int> codes;
+};
+
 // Entries with the margins every kernel may read.
 class TBatch {
 public:
@@ -22,28 +29,31 @@ public:
         : size_(static_cast<int>(entries.size())),
           storage_(TDrawKernels::kLookBehind + entries.size() + TDrawKernels::kLookAhead, 0),
           lengths_(entries.size() + TDrawKernels::kLookAhead, 0xEE),
-          codes_(entries.size() + TDrawKernels::kLookAhead, 0xEE) {
+          pairs_(lengths_.size(), 0xEE),
+          codes_(lengths_.size(), 0xEE) {
         std::copy(entries.begin(), entries.end(), storage_.begin() + TDrawKernels::kLookBehind);
     }
 
-    // Effect: runs the kernels' markDraws; returns lengths and codes, the
-    // codes 0 where the length is.
-    std::pair<std::vector<int>, std::vector<int>> Mark(const TDrawKernels& kernels,
-                                                       std::uint64_t tipBits) {
+    // Effect: runs the kernels' markDraws; returns what they marked at the
+    // positions 0 to the end, the end included.
+    TMarks Mark(const TDrawKernels& kernels, std::uint64_t tipBits) {
         kernels.markDraws(storage_.data() + TDrawKernels::kLookBehind, size_, tipBits,
-                          lengths_.data(), codes_.data());
-        std::vector<int> lengths(lengths_.begin(), lengths_.begin() + size_);
-        std::vector<int> codes(static_cast<std::size_t>(size_));
-        for (std::size_t p = 0; p < codes.size(); ++p) {
-            codes[p] = lengths[p] != 0 ? codes_[p] : 0;
+                          lengths_.data(), pairs_.data(), codes_.data());
+        const auto marked = static_cast<std::size_t>(size_) + 1;
+        TMarks marks{{lengths_.begin(), lengths_.begin() + static_cast<std::ptrdiff_t>(marked)},
+                     {pairs_.begin(), pairs_.begin() + static_cast<std::ptrdiff_t>(marked)},
+                     std::vector<int>(marked)};
+        for (std::size_t p = 0; p < marked; ++p) {
+            marks.codes[p] = marks.lengths[p] != 0 ? codes_[p] : 0;
         }
-        return {lengths, codes};
+        return marks;
     }
 
 private:
     int size_;
     std::vector<std::uint8_t> storage_;
     std::vector<std::uint8_t> lengths_;
+    std::vector<std::uint8_t> pairs_;
     std::vector<std::uint8_t> codes_;
 };
 
@@ -96,9 +106,33 @@ TEST_P(MarkDrawsCases, LengthAndCodeOfTheFirstDraw) {
         for (std::uint8_t n = 20; n < 40; ++n) {
             entries.push_back(n);
         }
-        auto [lengths, codes] = TBatch(entries).Mark(*GetParam(), kTipBits);
-        EXPECT_EQ(lengths[0], c.length) << c.name;
-        EXPECT_EQ(codes[0], c.code) << c.name;
+        const TMarks marks = TBatch(entries).Mark(*GetParam(), kTipBits);
+        EXPECT_EQ(marks.lengths[0], c.length) << c.name;
+        EXPECT_EQ(marks.codes[0], c.code) << c.name;
+    }
+}
+
+struct PairCase {
+    const char* name;
+    std::vector<std::uint8_t> entries;
+    int pair;  // of the draws at position 0 and after it
+};
+
+// A pair needs both draws measured: the second neither longer than nine
+// entries nor running past the batch.
+TEST_P(MarkDrawsCases, PairOfTheFirstTwoDraws) {
+    const std::vector<PairCase> cases = {
+        {"SevenThenEight", {1, 2, 3, 4, 5, 6, 7, 20, 20, 21, 22, 23, 24, 25, 26, 30}, 15},
+        {"SecondTooLong", {1, 2, 3, 4, 5, 6, 7, 20, 20, 20, 20, 21, 22, 23, 24, 25, 26}, 0},
+        {"SecondEndsAtTheEnd", {1, 2, 3, 4, 5, 6, 7, 20, 21, 22, 23, 24, 25, 26, 27}, 0},
+        {"SecondJustInTheBatch", {1, 2, 3, 4, 5, 6, 7, 20, 21, 22, 23, 24, 25, 26, 27, 28}, 14},
+        {"FirstTooLong", {1, 1, 1, 1, 2, 3, 4, 5, 6, 7, 20, 21, 22, 23, 24, 25, 26, 27, 28}, 0},
+    };
+    for (const PairCase& c : cases) {
+        const TMarks marks = TBatch(c.entries).Mark(*GetParam(), kTipBits);
+        EXPECT_EQ(marks.pairs[0], c.pair) << c.name;
+        EXPECT_EQ(marks.lengths.back(), 0) << c.name << ": the end";
+        EXPECT_EQ(marks.pairs.back(), 0) << c.name << ": the end";
     }
 }
 
@@ -121,11 +155,13 @@ TEST_P(MarkDrawsAgreement, SameAsThePortableKernel) {
             }
             for (const std::uint64_t tip : {kTipBits, kHighTipBits, kSpreadTipBits}) {
                 TBatch batch(entries);
-                const auto expected = batch.Mark(PortableDrawKernels(), tip);
-                const auto actual = batch.Mark(*GetParam(), tip);
-                ASSERT_EQ(actual.first, expected.first)
+                const TMarks expected = batch.Mark(PortableDrawKernels(), tip);
+                const TMarks actual = batch.Mark(*GetParam(), tip);
+                ASSERT_EQ(actual.lengths, expected.lengths)
                     << "alphabet " << alphabet << " size " << size;
-                ASSERT_EQ(actual.second, expected.second)
+                ASSERT_EQ(actual.pairs, expected.pairs)
+                    << "alphabet " << alphabet << " size " << size;
+                ASSERT_EQ(actual.codes, expected.codes)
                     << "alphabet " << alphabet << " size " << size;
             }
         }

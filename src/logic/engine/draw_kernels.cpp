@@ -14,7 +14,7 @@ namespace {
 
 // The draw at each position, walked entry by entry through the draw rule.
 void MarkDrawsPortable(const std::uint8_t* entry, int entries, std::uint64_t tipBits,
-                       std::uint8_t* length, std::uint8_t* code) {
+                       std::uint8_t* length, std::uint8_t* pair, std::uint8_t* code) {
     constexpr int kLongest = TDrawKernels::kFastDrawLength;
     for (int p = 0; p < entries; ++p) {
         length[p] = 0;
@@ -30,6 +30,11 @@ void MarkDrawsPortable(const std::uint8_t* entry, int entries, std::uint64_t tip
                 break;
             }
         }
+    }
+    length[entries] = 0;
+    for (int p = 0; p <= entries; ++p) {
+        const int next = length[p] != 0 ? length[p + length[p]] : 0;
+        pair[p] = static_cast<std::uint8_t>(next != 0 ? length[p] + next : 0);
     }
 }
 

@@ -15,8 +15,8 @@ namespace quorx::engine {
 // (value_producers.h) in stream order. For every position p of a batch the
 // kernels work out the draw that would start at p, if it takes at most
 // kFastDrawLength entries: its length and its evaluation code against the
-// tip. Everything else is left to the caller's exact loop, marked by
-// length 0.
+// tip, and the length of that draw and the next one together. Everything
+// else is left to the caller's exact loop, marked by length 0.
 struct TDrawKernels {
     // Entries read before position 0 and after the last position: the
     // caller keeps them readable, the ones before 0 holding 0, so that the
@@ -33,14 +33,17 @@ struct TDrawKernels {
 
     // Precondition: entry[0, entries) holds numbers 1 to 49, entries at most
     // kMaxEntries, with the look-behind and look-ahead above readable;
-    // length and code have room for entries + kLookAhead bytes.
-    // Effect: length[p] is 7, 8 or 9 where the draw at p takes that many
-    // entries, else 0: a longer draw, or p among the last eight positions,
-    // whose draw might run past the batch;
-    // code[p] is that draw's EvaluationCode against tipBits where
-    // length[p] is not 0.
+    // length, pair and code have room for entries + kLookAhead bytes.
+    // Effect: for p from 0 to entries,
+    // length[p] is 7, 8 or 9 where the draw at p takes that many entries,
+    // else 0: a longer draw, or p among the last eight positions and the
+    // end, whose draw might run past the batch;
+    // pair[p] is length[p] + length[p + length[p]] where both are not 0,
+    // else 0: what the draw at p and the one after it take together;
+    // code[p] is the draw's EvaluationCode against tipBits where length[p]
+    // is not 0.
     void (*markDraws)(const std::uint8_t* entry, int entries, std::uint64_t tipBits,
-                      std::uint8_t* length, std::uint8_t* code);
+                      std::uint8_t* length, std::uint8_t* pair, std::uint8_t* code);
 };
 
 // The plain C++ kernels, the draw rule followed entry by entry: the

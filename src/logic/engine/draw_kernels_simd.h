@@ -37,12 +37,12 @@ static_assert(CodeIsEvaluationCode());
 // draws, settles every draw's length and which of its entries count.
 template <class V>
 void MarkDraws(const std::uint8_t* entry, int entries, std::uint64_t tipBits, std::uint8_t* length,
-               std::uint8_t* code) {
+               std::uint8_t* pair, std::uint8_t* code) {
     constexpr int kBytes = V::kBytes;
     constexpr int kLongest = TDrawKernels::kFastDrawLength;
     constexpr int kScratch = TDrawKernels::kMaxEntries + TDrawKernels::kLookAhead;
     static_assert(kLongest == 9 && TDrawKernels::kLookBehind >= kLongest - 1);
-    static_assert(TDrawKernels::kLookAhead >= 2 * kBytes + kLongest);
+    static_assert(TDrawKernels::kLookAhead >= 2 * kBytes + kLongest + 1);
     // Distances up to the last position any vector of the second pass reads.
     const int covered = (entries + kBytes - 1) / kBytes * kBytes + kLongest;
 
@@ -64,10 +64,12 @@ void MarkDraws(const std::uint8_t* entry, int entries, std::uint64_t tipBits, st
 
     for (int q = 0; q < covered; q += kBytes) {
         const auto here = V::Load(entry + q);
-        auto near = V::Splat8(0);
-        for (int s = 1; s < kLongest; ++s) {
-            near = V::MaxU8(near, V::And(V::Eq8(here, V::Load(entry + q - s)),
-                                         V::Splat8(static_cast<std::int8_t>(kLongest - s))));
+        // From the farthest back to the nearest, so that the nearest
+        // occurrence decides: one blend a distance instead of a mask and a max.
+        auto near = V::And(V::Eq8(here, V::Load(entry + q - (kLongest - 1))), V::Splat8(1));
+        for (int s = kLongest - 2; s >= 1; --s) {
+            near = V::Blend8(near, V::Splat8(static_cast<std::int8_t>(kLongest - s)),
+                             V::Eq8(here, V::Load(entry + q - s)));
         }
         V::Store(nearness + q, near);
         const auto byte = V::Lookup16(tipTable, V::And(V::Shift16Down3(here), seven));
@@ -114,7 +116,19 @@ void MarkDraws(const std::uint8_t* entry, int entries, std::uint64_t tipBits, st
 
     // From the last eight positions a draw may run past the batch.
     const int firstNearEnd = entries >= kLongest ? entries - kLongest + 1 : 0;
-    std::memset(length + firstNearEnd, 0, static_cast<std::size_t>(entries - firstNearEnd));
+    std::memset(length + firstNearEnd, 0, static_cast<std::size_t>(entries + 1 - firstNearEnd));
+
+    // The draw after the one at p starts 7, 8 or 9 entries on; where p has
+    // none, neither has the pair. Past the end the lengths read are stale,
+    // but so are the pairs written there, which nothing reads.
+    for (int p = 0; p <= entries; p += kBytes) {
+        const auto here = V::Load(length + p);
+        const auto next =
+            V::Or(V::And(V::Eq8(here, seven), V::Load(length + p + 7)),
+                  V::Or(V::And(V::Eq8(here, V::Splat8(8)), V::Load(length + p + 8)),
+                        V::And(V::Eq8(here, V::Splat8(9)), V::Load(length + p + 9))));
+        V::Store(pair + p, V::AndNot(V::Eq8(next, V::Splat8(0)), V::Add8(here, next)));
+    }
 }
 
 // The kernels of one instruction set, V, named.

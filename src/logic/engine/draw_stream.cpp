@@ -25,7 +25,7 @@ TDraw TDrawStream::LastDraw() const {
     if (lastStart_ == kDrawnExactly) {
         return lastExact_;
     }
-    // A draw the kernels measured lies wholly in the batch.
+    // A draw made in the batch lies wholly in it.
     TDrawWalk walk;
     const std::uint8_t* entry = Entries() + lastStart_;
     while (!walk.Take(*entry++)) {
@@ -61,13 +61,13 @@ void TDrawStream::Refill() {
     pos_ = 0;
     count_ = j + static_cast<int>(kValuesPerHalf) * (2 * kOutputsPerBatch - rejections_);
 
-    if (kernels_ != nullptr) {
-        kernels_->markDraws(entry, count_, tipBits_, lengths_.data(), codes_.data());
-    } else {
-        std::fill_n(lengths_.begin(), count_, std::uint8_t{0});
-    }
     // The position after the batch always takes the exact loop, which refills.
-    lengths_[static_cast<std::size_t>(count_)] = 0;
+    if (kernels_ != nullptr) {
+        kernels_->markDraws(entry, count_, tipBits_, Lengths(), Pairs(), Codes());
+    } else {
+        std::fill_n(Lengths(), count_ + 1, std::uint8_t{0});
+        std::fill_n(Pairs(), count_ + 1, std::uint8_t{0});
+    }
 }
 
 void TDrawStream::Release() {
@@ -102,7 +102,7 @@ void TDrawStream::Release() {
     random_ = generator;
     // The next draw takes the exact loop, which starts a batch of its own.
     pos_ = count_ = 0;
-    lengths_[0] = 0;
+    Lengths()[0] = Pairs()[0] = 0;
 }
 
 }  // namespace quorx::engine

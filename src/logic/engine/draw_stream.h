@@ -7,6 +7,7 @@
 #include "logic/engine/batched_values.h"
 #include "logic/engine/draw_kernels.h"
 #include "logic/engine/value_producers.h"
+#include "logic/evaluation.h"
 #include "logic/random.h"
 
 namespace quorx::engine {
@@ -27,12 +28,14 @@ namespace quorx::engine {
 // needs to put the generator back right after the last value a draw used.
 //
 // The kernels then work out, for every position of the batch at once, the
-// length and evaluation code of the draw that would start there. A draw is
-// then two loads and an add, with no branch on the numbers drawn: the data
-// decide where the next draw starts, not a guess of the branch predictor.
-// Draws longer than nine entries (one in sixty) and draws at the end of a
-// batch take the exact loop instead; without vector kernels (kernels ==
-// nullptr) every draw does.
+// length and evaluation code of the draw that would start there, and the
+// length of that draw and the next together. Two draws are then two loads
+// and an add, with no branch on the numbers drawn: the data decide where
+// the next pair starts, not a guess of the branch predictor. Draws longer
+// than nine entries (one in sixty) are walked entry by entry in the same
+// loop, and so is every draw without vector kernels (kernels == nullptr);
+// only a draw that runs past the batch leaves it for the exact loop, which
+// refills.
 class TDrawStream {
 public:
     TDrawStream(TRandom& random, std::uint64_t tipBits,
@@ -52,31 +55,30 @@ public:
     }
 
     // Effect: as Draw, with onDraw(state, code) working on a state that
-    // goes in and comes back by value. The draws the kernels measured run
-    // in a loop of their own that calls nothing but onDraw: if onDraw
-    // calls nothing either, the state stays in registers there, floating
-    // point included, which every call would clobber.
+    // goes in and comes back by value. The draws that lie wholly in the
+    // batch run in a loop of their own that calls nothing but onDraw: if
+    // onDraw calls nothing either, the state stays in registers there,
+    // floating point included, which every call would clobber.
     template <class State, class OnDraw>
     State DrawWith(State state, OnDraw&& onDraw) {
-        const std::uint8_t* const lengths = lengths_.data();
-        TStretch<State> stretch{state, lengths + pos_, 0, true};
+        const std::uint8_t* const pairs = Pairs();
+        TStretch<State> stretch{state, pairs + pos_, lastStart_, true};
         for (;;) {
-            // Without a measured draw to start with (always, without vector
-            // kernels) the call and its copies of the state are skipped.
-            if (*stretch.at != 0) {
-                stretch = DrawMeasured(stretch, onDraw, lengths, codes_.data());
-                if (!stretch.more) {
-                    break;
-                }
+            // The batch as it stands: the exact loop below may refill it.
+            const TBatchView batch{pairs, Entries(), count_, tipBits_};
+            stretch = DrawInBatch(stretch, onDraw, batch);
+            if (!stretch.more) {
+                break;
             }
-            const TStep step = DrawExactly(static_cast<int>(stretch.at - lengths));
+            // The draw at stretch.at runs past the batch.
+            const TStep step = DrawExactly(static_cast<int>(stretch.at - pairs));
             stretch.start = kDrawnExactly;
-            stretch.at = lengths + step.next;
+            stretch.at = pairs + step.next;
             if (!onDraw(stretch.state, step.code)) {
                 break;
             }
         }
-        pos_ = static_cast<int>(stretch.at - lengths);
+        pos_ = static_cast<int>(stretch.at - pairs);
         lastStart_ = stretch.start;
         return stretch.state;
     }
@@ -112,28 +114,77 @@ private:
     template <class State>
     struct TStretch {
         State state;
-        const std::uint8_t* at;  // where the next draw starts, in the lengths
+        const std::uint8_t* at;  // where the next draw starts, in the pairs
         int start;               // where the last draw started
         bool more;               // false once onDraw returned false
     };
 
-    // Effect: the measured draws from stretch.at on, up to the first one
-    // the kernels left to the exact loop.
+    // The marks of a batch, one row per kind, each position's in one
+    // column: a pointer into the pairs reaches the length and the code of
+    // its draw at fixed offsets.
+    static constexpr int kMarkRow = TDrawKernels::kMaxEntries + TDrawKernels::kLookAhead;
+    static constexpr int kToLength = -kMarkRow;
+    static constexpr int kToCode = kMarkRow;
+
+    // What the loop over a batch reads besides the state.
+    struct TBatchView {
+        const std::uint8_t* pairs;
+        const std::uint8_t* entries;
+        int count;
+        std::uint64_t tipBits;
+    };
+
+    // Effect: the draws from stretch.at on that lie wholly in the batch, up
+    // to the first that runs past it.
     template <class State, class OnDraw>
-    [[gnu::noinline]] static TStretch<State> DrawMeasured(TStretch<State> stretch, OnDraw& onDraw,
-                                                          const std::uint8_t* lengths,
-                                                          const std::uint8_t* codes) {
-        // The position as a pointer into the lengths: where a draw starts
-        // then waits on one plain load and an add.
-        while (*stretch.at != 0) {
-            stretch.start = static_cast<int>(stretch.at - lengths);
-            stretch.at += *stretch.at;
-            if (!onDraw(stretch.state, static_cast<int>(codes[stretch.start]))) {
-                stretch.more = false;
-                break;
+    [[gnu::noinline]] static TStretch<State> DrawInBatch(TStretch<State> stretch, OnDraw& onDraw,
+                                                         const TBatchView& batch) {
+        const std::uint8_t* const pairs = batch.pairs;
+        const std::uint8_t* at = stretch.at;
+        int start = stretch.start;
+        for (;;) {
+            // Two measured draws: where the pair after them starts waits on
+            // one plain load and an add; the second draw's place and both
+            // codes are off that path.
+            while (*at != 0) {
+                const std::uint8_t* const second = at + at[kToLength];
+                const std::uint8_t* const next = at + *at;
+                if (!onDraw(stretch.state, static_cast<int>(at[kToCode]))) {
+                    return {stretch.state, second, static_cast<int>(at - pairs), false};
+                }
+                if (!onDraw(stretch.state, static_cast<int>(second[kToCode]))) {
+                    return {stretch.state, next, static_cast<int>(second - pairs), false};
+                }
+                start = static_cast<int>(second - pairs);
+                at = next;
+            }
+            // A measured draw whose successor is not.
+            const int pos = static_cast<int>(at - pairs);
+            int code = at[kToCode];
+            int length = at[kToLength];
+            if (length == 0) {
+                // Longer than nine entries, or near the end of the batch:
+                // walked entry by entry as long as the batch lasts.
+                const std::uint8_t* const first = batch.entries + pos;
+                const std::uint8_t* const end = batch.entries + batch.count;
+                const std::uint8_t* entry = first;
+                TDrawWalk walk;
+                bool drawn = false;
+                while (!drawn && entry != end) {
+                    drawn = walk.Take(*entry++);
+                }
+                if (!drawn) {
+                    return {stretch.state, at, start, true};
+                }
+                length = static_cast<int>(entry - first);
+                code = EvaluationCodeOf(batch.tipBits, walk.Draw());
+            }
+            start = pos;
+            at += length;
+            if (!onDraw(stretch.state, code)) {
+                return {stretch.state, at, start, false};
             }
         }
-        return stretch;
     }
 
     // Effect: one draw entry by entry from pos, refilling as it goes.
@@ -166,11 +217,12 @@ private:
     // The entries, with zeros before them for the kernels to look back at.
     alignas(64) std::array<std::uint8_t, TDrawKernels::kLookBehind + TDrawKernels::kMaxEntries +
                                              TDrawKernels::kLookAhead> entries_{};
-    // Zero at first: the first draw takes the exact loop, which fills the first batch.
-    alignas(64)
-        std::array<std::uint8_t, TDrawKernels::kMaxEntries + TDrawKernels::kLookAhead> lengths_{};
-    alignas(
-        64) std::array<std::uint8_t, TDrawKernels::kMaxEntries + TDrawKernels::kLookAhead> codes_{};
+    // The lengths, pairs and codes, in rows of kMarkRow. Zero at first: the
+    // first draw takes the exact loop, which fills the first batch.
+    alignas(64) std::array<std::uint8_t, 3 * kMarkRow> marks_{};
+    std::uint8_t* Lengths() { return marks_.data(); }
+    std::uint8_t* Pairs() { return marks_.data() + kMarkRow; }
+    std::uint8_t* Codes() { return marks_.data() + 2 * kMarkRow; }
 };
 
 }  // namespace quorx::engine
