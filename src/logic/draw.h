@@ -22,7 +22,7 @@ struct TDraw {
 // The draw rule, one value at a time: the first six different numbers are
 // the draw's numbers, the next number different from all six is its
 // supplementary number, and every repeat is simply passed over. Every
-// scalar way of drawing (DrawNumbers, the series loop's exact path and the
+// scalar way of drawing (DrawNumbers, the draws the series loop walks and the
 // batch kernels' reference) walks its values through this one rule.
 class TDrawWalk {
 public:
@@ -36,7 +36,7 @@ public:
         // so marking it again and counting it as nothing new leaves the
         // draw as it is, with no branch on whether n repeats.
         const bool fresh = !draw_.numbers.IsMarked(n);
-        if (fresh && count_ == kDrawnNumbers) {
+        if (fresh & (count_ == kDrawnNumbers)) {
             draw_.supplementary = static_cast<std::uint8_t>(n);
             return true;
         }

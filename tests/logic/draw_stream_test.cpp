@@ -80,6 +80,29 @@ TEST_P(DrawStreamMatchesDrawNumbers, ReleasedAfterEveryDraw) {
     }
 }
 
+// A run stopped after any of its first 300 draws, the first batch's end
+// included: a draw may end the run as the first or the second of a pair
+// the kernels measured, alone, or walked because it is longer than nine
+// entries, and each must leave the same last draw and generator.
+TEST_P(DrawStreamMatchesDrawNumbers, StoppedAfterAnyDraw) {
+    const auto [kernels, producer, seed, valuesBefore] = GetParam();
+    TRandom start(seed);
+    for (int i = 0; i < valuesBefore; ++i) {
+        start.NextValue();
+    }
+    TRandom model = start;
+    for (int draws = 1; draws <= 300; ++draws) {
+        const TDraw expected = DrawNumbers(model);
+        TRandom shared = start;
+        TDrawStream stream(shared, TipMarks(kTip).Bits(), kernels, *producer);
+        int made = 0;
+        stream.Draw([&](int) { return ++made < draws; });
+        ASSERT_EQ(stream.LastDraw(), expected) << "after " << draws << " draws";
+        stream.Release();
+        ASSERT_EQ(shared, model) << "after " << draws << " draws";
+    }
+}
+
 // Every kernel the processor has, and none.
 std::vector<const TDrawKernels*> StreamKernels() {
     std::vector<const TDrawKernels*> kernels(AvailableDrawKernels().begin(),
