@@ -18,12 +18,19 @@ TEST(LongRun, TheLargestDrawCountRunsToTheEnd) {
     int last = -1;
     int highest = INT_MIN;
     bool descended = false;
+    std::uint32_t calls = 0;
+    // Like the window's bar, the check acts only where the position moves,
+    // so that the run is timed as the window runs it.
     const TRunResult r = RunDraws(random, kTip, kMaxDrawCount, std::nullopt, [&](int position) {
-        descended |= position < last;
-        highest = std::max(highest, position);
-        last = position;
+        ++calls;
+        if (position != last) [[unlikely]] {
+            descended |= position < last;
+            highest = std::max(highest, position);
+            last = position;
+        }
     });
     EXPECT_EQ(r.drawsPerformed, 2147483646U);
+    EXPECT_EQ(calls, r.drawsPerformed);
     EXPECT_EQ(last, 100);
     EXPECT_EQ(highest, 100);
     EXPECT_FALSE(descended);
