@@ -128,17 +128,28 @@ void BM_DrawNumbers(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawNumbers)->Unit(benchmark::kMillisecond);
 
+// The sum of `values` values taken one at a time through Below(). A
+// function of its own, aligned, so that where the loop lies does not depend
+// on the code around it: its speed varied by a quarter from build to build.
+[[gnu::noinline, gnu::aligned(64)]] std::uint32_t SumOfValues(quorx::TRandom& generator,
+                                                              std::int64_t values) {
+    // A copy keeps the generator in registers, as it stays when inlined.
+    quorx::TRandom local = generator;
+    std::uint32_t sink = 0;
+    for (std::int64_t i = 0; i < values; ++i) {
+        sink += local.Below(49);
+    }
+    generator = local;
+    return sink;
+}
+
 // The generator's values taken one at a time through Below(): the floor
 // for any loop that draws value by value.
 void BM_Floor_Random49(benchmark::State& state) {
     quorx::TRandom generator(20261215);
     const auto values = static_cast<std::int64_t>(kValuesPerDraw * kDraws);
     for (auto _ : state) {
-        std::uint32_t sink = 0;
-        for (std::int64_t i = 0; i < values; ++i) {
-            sink += generator.Below(49);
-        }
-        benchmark::DoNotOptimize(sink);
+        benchmark::DoNotOptimize(SumOfValues(generator, values));
     }
     state.SetItemsProcessed(state.iterations() * kDraws);
 }

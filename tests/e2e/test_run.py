@@ -6,9 +6,9 @@ import time
 import quorx_window as q
 from harness import wait_until
 
-# Some seconds of drawing on a loaded two-core machine (about 8 ns a draw
-# when idle): long enough to act while it runs.
-LONG_RUN = 300_000_000
+# Some seconds of drawing even on an idle machine (about 5 ns a draw): the
+# twenty clicks and the drag must all land while it runs.
+LONG_RUN = 1_000_000_000
 
 
 def assert_still_running(app, what):
