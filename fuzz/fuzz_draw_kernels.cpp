@@ -63,11 +63,10 @@ TModelDraw ModelDraw(const std::vector<std::uint8_t>& entries, std::size_t p,
     return {};
 }
 
-// The draw at p and the next one together, if the kernels measure both.
+// The draw at p and the next one together, each counted if measured.
 int ModelPair(const std::vector<TModelDraw>& draws, std::size_t p) {
     const int first = draws[p].length;
-    const int second = first != 0 ? draws[p + static_cast<std::size_t>(first)].length : 0;
-    return second != 0 ? first + second : 0;
+    return first != 0 ? first + draws[p + static_cast<std::size_t>(first)].length : 0;
 }
 
 constexpr std::uint64_t kProduct = 49ULL * 49 * 49 * 49;

@@ -118,13 +118,13 @@ struct PairCase {
     int pair;  // of the draws at position 0 and after it
 };
 
-// A pair needs both draws measured: the second neither longer than nine
-// entries nor running past the batch.
+// The pair counts the second draw only where it is measured too: neither
+// longer than nine entries nor running past the batch.
 TEST_P(MarkDrawsCases, PairOfTheFirstTwoDraws) {
     const std::vector<PairCase> cases = {
         {"SevenThenEight", {1, 2, 3, 4, 5, 6, 7, 20, 20, 21, 22, 23, 24, 25, 26, 30}, 15},
-        {"SecondTooLong", {1, 2, 3, 4, 5, 6, 7, 20, 20, 20, 20, 21, 22, 23, 24, 25, 26}, 0},
-        {"SecondEndsAtTheEnd", {1, 2, 3, 4, 5, 6, 7, 20, 21, 22, 23, 24, 25, 26, 27}, 0},
+        {"SecondTooLong", {1, 2, 3, 4, 5, 6, 7, 20, 20, 20, 20, 21, 22, 23, 24, 25, 26}, 7},
+        {"SecondEndsAtTheEnd", {1, 2, 3, 4, 5, 6, 7, 20, 21, 22, 23, 24, 25, 26, 27}, 7},
         {"SecondJustInTheBatch", {1, 2, 3, 4, 5, 6, 7, 20, 21, 22, 23, 24, 25, 26, 27, 28}, 14},
         {"FirstTooLong", {1, 1, 1, 1, 2, 3, 4, 5, 6, 7, 20, 21, 22, 23, 24, 25, 26, 27, 28}, 0},
     };

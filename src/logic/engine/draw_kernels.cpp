@@ -34,7 +34,7 @@ void MarkDrawsPortable(const std::uint8_t* entry, int entries, std::uint64_t tip
     length[entries] = 0;
     for (int p = 0; p <= entries; ++p) {
         const int next = length[p] != 0 ? length[p + length[p]] : 0;
-        pair[p] = static_cast<std::uint8_t>(next != 0 ? length[p] + next : 0);
+        pair[p] = static_cast<std::uint8_t>(length[p] + next);
     }
 }
 

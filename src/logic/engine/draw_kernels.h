@@ -25,6 +25,10 @@ struct TDrawKernels {
     static constexpr int kLookAhead = 96;
     static constexpr int kMaxEntries = 2048 + 8;
     static constexpr int kFastDrawLength = 9;
+    // A pair of measured draws takes at least twice the seven entries of
+    // the shortest draw; one measured draw alone at most nine.
+    static constexpr int kBothMeasured = 14;
+    static_assert(kFastDrawLength < kBothMeasured);
 
     const char* name;
 
@@ -38,8 +42,9 @@ struct TDrawKernels {
     // length[p] is 7, 8 or 9 where the draw at p takes that many entries,
     // else 0: a longer draw, or p among the last eight positions and the
     // end, whose draw might run past the batch;
-    // pair[p] is length[p] + length[p + length[p]] where both are not 0,
-    // else 0: what the draw at p and the one after it take together;
+    // pair[p] is length[p] + length[p + length[p]] where length[p] is not
+    // 0, else 0: what the draw at p and the one after it take together,
+    // at least kBothMeasured exactly where both are measured;
     // code[p] is the draw's EvaluationCode against tipBits where length[p]
     // is not 0.
     void (*markDraws)(const std::uint8_t* entry, int entries, std::uint64_t tipBits,

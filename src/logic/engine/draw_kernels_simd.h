@@ -123,10 +123,10 @@ void MarkDraws(const std::uint8_t* entry, int entries, std::uint64_t tipBits, st
     // but so are the pairs written there, which nothing reads.
     for (int p = 0; p <= entries; p += kBytes) {
         const auto here = V::Load(length + p);
-        const auto next = V::Or(V::And(V::Eq8(here, seven), V::Load(length + p + 7)),
-                                V::Or(V::And(V::Eq8(here, V::Splat8(8)), V::Load(length + p + 8)),
-                                      V::And(V::Eq8(here, V::Splat8(9)), V::Load(length + p + 9))));
-        V::Store(pair + p, V::AndNot(V::Eq8(next, V::Splat8(0)), V::Add8(here, next)));
+        auto next = V::And(V::Eq8(here, seven), V::Load(length + p + 7));
+        next = V::Blend8(next, V::Load(length + p + 8), V::Eq8(here, V::Splat8(8)));
+        next = V::Blend8(next, V::Load(length + p + 9), V::Eq8(here, V::Splat8(9)));
+        V::Store(pair + p, V::Add8(here, next));
     }
 }
 

@@ -146,7 +146,7 @@ private:
             // Two measured draws: where the pair after them starts waits on
             // one plain load and an add; the second draw's place and both
             // codes are off that path.
-            while (*at != 0) {
+            while (*at >= TDrawKernels::kBothMeasured) {
                 const std::uint8_t* const second = at + at[kToLength];
                 const std::uint8_t* const next = at + *at;
                 if (!onDraw(stretch.state, static_cast<int>(at[kToCode]))) {
