@@ -100,6 +100,8 @@ void MarkDraws(const std::uint8_t* entry, int entries, std::uint64_t tipBits, st
 
         // Hits: the tip numbers among the draw's six, the entries before its
         // last that repeat nothing. The last is the supplementary number.
+        // Where no draw is measured the code is never read: there, not 7
+        // may stand for 8 or 9.
         const auto tippedAt = [&](int k) { return V::Load(tipped + p + k); };
         auto hits = tippedAt(0);
         for (int k = 1; k <= 5; ++k) {
@@ -107,7 +109,7 @@ void MarkDraws(const std::uint8_t* entry, int entries, std::uint64_t tipBits, st
         }
         const auto tipped6 = tippedAt(6);
         const auto tipped7 = tippedAt(7);
-        hits = V::Add8(hits, V::And(V::Or(is8, is9), V::AndNot(repeats[6], tipped6)));
+        hits = V::Add8(hits, V::AndNot(is7, V::AndNot(repeats[6], tipped6)));
         hits = V::Add8(hits, V::And(is9, V::AndNot(repeats[7], tipped7)));
         const auto supplementary = V::Blend8(V::Blend8(tipped6, tipped7, is8), tippedAt(8), is9);
         // hits + hits + supplementary: EvaluationCode, as asserted above.
