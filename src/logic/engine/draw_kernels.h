@@ -54,7 +54,7 @@ struct TDrawKernels {
 // The plain C++ kernels, the draw rule followed entry by entry: the
 // reference the vector kernels are tested against. The series loop does not
 // use them; where there are no vector kernels the exact loop alone is
-// faster (61 against 183 ns per draw).
+// faster (16 against 53 ns per draw).
 const TDrawKernels& PortableDrawKernels();
 
 // All kernels this processor can run, the portable ones first.
