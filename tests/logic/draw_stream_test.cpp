@@ -29,13 +29,19 @@ using TStreamCase = std::tuple<const TDrawKernels*, const TValueProducer*, std::
 // generator where DrawNumbers would.
 class DrawStreamMatchesDrawNumbers : public ::testing::TestWithParam<TStreamCase> {};
 
+// The generator a case starts from: its seed, with the first values taken.
+TRandom CaseGenerator(std::uint64_t seed, int valuesBefore) {
+    TRandom random(seed);
+    for (int i = 0; i < valuesBefore; ++i) {
+        random.NextValue();
+    }
+    return random;
+}
+
 TEST_P(DrawStreamMatchesDrawNumbers, DrawForDraw) {
     const auto [kernels, producer, seed, valuesBefore] = GetParam();
     const TNumberMarks tipMarks = TipMarks(kTip);
-    TRandom model(seed);
-    for (int i = 0; i < valuesBefore; ++i) {
-        model.NextValue();
-    }
+    TRandom model = CaseGenerator(seed, valuesBefore);
     const auto modelDraw = [&] { return DrawNumbers(model); };
 
     TRandom shared = model;
@@ -67,10 +73,7 @@ TEST_P(DrawStreamMatchesDrawNumbers, DrawForDraw) {
 // from the end of the last draw.
 TEST_P(DrawStreamMatchesDrawNumbers, ReleasedAfterEveryDraw) {
     const auto [kernels, producer, seed, valuesBefore] = GetParam();
-    TRandom model(seed);
-    for (int i = 0; i < valuesBefore; ++i) {
-        model.NextValue();
-    }
+    TRandom model = CaseGenerator(seed, valuesBefore);
     TRandom shared = model;
     for (int i = 0; i < 40; ++i) {
         TDrawStream stream(shared, 0, kernels, *producer);
@@ -86,10 +89,7 @@ TEST_P(DrawStreamMatchesDrawNumbers, ReleasedAfterEveryDraw) {
 // entries, and each must leave the same last draw and generator.
 TEST_P(DrawStreamMatchesDrawNumbers, StoppedAfterAnyDraw) {
     const auto [kernels, producer, seed, valuesBefore] = GetParam();
-    TRandom start(seed);
-    for (int i = 0; i < valuesBefore; ++i) {
-        start.NextValue();
-    }
+    TRandom start = CaseGenerator(seed, valuesBefore);
     TRandom model = start;
     for (int draws = 1; draws <= 300; ++draws) {
         const TDraw expected = DrawNumbers(model);
