@@ -15,8 +15,8 @@ namespace quorx::engine {
 // (value_producers.h) in stream order. For every position p of a batch the
 // kernels work out the draw that would start at p, if it takes at most
 // kFastDrawLength entries: its length and its evaluation code against the
-// tip, and the length of that draw and the next one together. Everything
-// else is left to the caller's exact loop, marked by length 0.
+// tip, and the length of that draw and the next one together. Every other
+// draw is left to the caller to walk entry by entry, marked by length 0.
 struct TDrawKernels {
     // Entries read before position 0 and after the last position: the
     // caller keeps them readable, the ones before 0 holding 0, so that the

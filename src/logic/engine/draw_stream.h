@@ -158,7 +158,8 @@ private:
                 start = static_cast<int>(second - pairs);
                 at = next;
             }
-            // A measured draw whose successor is not.
+            // One draw: a measured one whose successor is not, or one the
+            // kernels left to be walked.
             const int pos = static_cast<int>(at - pairs);
             int code = at[kToCode];
             int length = at[kToLength];
