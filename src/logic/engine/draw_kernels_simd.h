@@ -121,13 +121,15 @@ void MarkDraws(const std::uint8_t* entry, int entries, std::uint64_t tipBits, st
         V::Store(code + p, V::Add8(V::Add8(hits, hits), supplementary));
     }
 
-    // From the last eight positions a draw may run past the batch.
+    // From the last eight positions a draw may run past the batch; at the
+    // end itself none starts.
     const int firstNearEnd = entries >= kLongest ? entries - kLongest + 1 : 0;
     std::memset(length + firstNearEnd, 0, static_cast<std::size_t>(entries + 1 - firstNearEnd));
 
-    // The draw after the one at p starts 7, 8 or 9 entries on; where p has
-    // none, neither has the pair. Past the end the lengths read are stale,
-    // but so are the pairs written there, which nothing reads.
+    // The draw after the one at p starts 7, 8 or 9 entries on, and counts
+    // only where it is measured (length 0 otherwise); where p has no
+    // measured draw, the pair is 0. Past the end the lengths read are
+    // stale, but so are the pairs written there, which nothing reads.
 #pragma GCC unroll 2
     for (int p = 0; p <= entries; p += kBytes) {
         const auto here = V::Load(length + p);
