@@ -245,7 +245,8 @@ class Image:
             f.write(chunk(b"IEND", b""))
 
 
-def _kill(process):
+def kill_group(process):
+    """Kills a process started in a session of its own, with its children."""
     if process is None or process.poll() is not None:
         return
     try:
@@ -255,7 +256,27 @@ def _kill(process):
     process.wait(timeout=10)
 
 
-class Desktop:
+class Session:
+    """A display server for one scenario, as a context manager: _start()
+    on entry, close() on exit, with a screenshot saved if the scenario
+    failed. A start that fails closes what it had started."""
+
+    def __enter__(self):
+        try:
+            self._start()
+        except BaseException:
+            self.close()
+            raise
+        return self
+
+    def __exit__(self, exc_type, *exc):
+        if exc_type is not None and issubclass(exc_type, Exception):
+            save_on_failure(self)
+        self.close()
+        return False
+
+
+class Desktop(Session):
     def __init__(self, window_manager=True, size=(1280, 800)):
         self.window_manager = window_manager
         self.size = size
@@ -275,23 +296,9 @@ class Desktop:
 
     # -- life cycle -------------------------------------------------------
 
-    def __enter__(self):
-        try:
-            self._start()
-        except BaseException:
-            self.close()
-            raise
-        return self
-
-    def __exit__(self, exc_type, *exc):
-        if exc_type is not None and issubclass(exc_type, Exception):
-            save_on_failure(self)
-        self.close()
-        return False
-
     def close(self):
         for process in reversed(self._processes):
-            _kill(process)
+            kill_group(process)
         self._processes = []
         if self.display is not None:
             try:

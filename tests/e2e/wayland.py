@@ -16,16 +16,15 @@ import itertools
 import os
 import re
 import shutil
-import signal
 import subprocess
 import tempfile
 
-from harness import Image, save_on_failure, wait_until
+from harness import Image, Session, kill_group, wait_until
 
 _sockets = itertools.count()
 
 
-class Weston:
+class Weston(Session):
     def __init__(self, xwayland=True, size=(1280, 800)):
         self.xwayland = xwayland
         self.size = size
@@ -33,28 +32,9 @@ class Weston:
         self._processes = []
         self._temp = None
 
-    def __enter__(self):
-        try:
-            self._start()
-        except BaseException:
-            self.close()
-            raise
-        return self
-
-    def __exit__(self, exc_type, *exc):
-        if exc_type is not None and issubclass(exc_type, Exception):
-            save_on_failure(self)
-        self.close()
-        return False
-
     def close(self):
         for process in reversed(self._processes):
-            if process.poll() is None:
-                try:
-                    os.killpg(process.pid, signal.SIGKILL)
-                except ProcessLookupError:
-                    pass
-                process.wait(timeout=10)
+            kill_group(process)
         self._processes = []
         if self._temp:
             shutil.rmtree(self._temp, ignore_errors=True)
