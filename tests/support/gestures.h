@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QString>
 #include <Qt>
 
 class QWidget;
@@ -11,5 +12,11 @@ namespace quorx::test {
 // double-click press, release. QTest::mouseDClick on a widget sends the
 // double-click press alone, without the click before it.
 void DoubleClick(QWidget* widget, Qt::MouseButton button, QPoint position);
+
+// What the application sends when the pointer rests on a widget.
+void Hover(QWidget* widget, QPoint position);
+
+// The text of the tooltip on screen, empty while none shows.
+QString ShownToolTip();
 
 }  // namespace quorx::test

@@ -1,13 +1,13 @@
 // Tooltips per cell and item, and the copy key of a grid.
 #include <QApplication>
 #include <QClipboard>
-#include <QHelpEvent>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
 #include <memory>
 
+#include "support/gestures.h"
 #include "widgets/check_list_box.h"
 #include "widgets/grid_copy.h"
 #include "widgets/item_tooltips.h"
@@ -16,19 +16,8 @@
 using quorx::widgets::CheckListBox;
 using quorx::widgets::StringGrid;
 
-namespace {
-
-// What the application sends when the pointer rests on a widget.
-void Hover(QWidget* widget, QPoint position) {
-    QHelpEvent event(QEvent::ToolTip, position, widget->mapToGlobal(position));
-    QApplication::sendEvent(widget, &event);
-}
-
-QString ShownToolTip() {
-    return QToolTip::isVisible() ? QToolTip::text() : QString();
-}
-
-}  // namespace
+using quorx::test::Hover;
+using quorx::test::ShownToolTip;
 
 class AssistTest : public QObject {
     Q_OBJECT

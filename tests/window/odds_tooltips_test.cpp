@@ -1,28 +1,17 @@
 // The odds as tooltips over the stop targets and the result table: texts
 // from the logic's counting, only on hover, and nothing else changes.
-#include <QApplication>
-#include <QHelpEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QToolTip>
 
+#include "support/gestures.h"
 #include "widgets/check_list_box.h"
 #include "widgets/spin_edit.h"
 #include "widgets/string_grid.h"
 #include "window_driver.h"
 
-namespace {
-
-void Hover(QWidget* widget, QPoint position) {
-    QHelpEvent event(QEvent::ToolTip, position, widget->mapToGlobal(position));
-    QApplication::sendEvent(widget, &event);
-}
-
-QString ShownToolTip() {
-    return QToolTip::isVisible() ? QToolTip::text() : QString();
-}
-
-}  // namespace
+using quorx::test::Hover;
+using quorx::test::ShownToolTip;
 
 class OddsToolTipsTest : public QObject {
     Q_OBJECT
