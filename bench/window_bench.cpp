@@ -8,8 +8,8 @@
 
 #include "logic/random.h"
 #include "logic/series.h"
-#include "u_quorx.h"
 #include "widgets/spin_edit.h"
+#include "window/u_quorx.h"
 
 namespace {
 

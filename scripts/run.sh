@@ -7,4 +7,4 @@ scripts/setup.sh
 
 cmake --preset release
 cmake --build --preset release --target quorx
-exec ./build/release/src/quorx "$@"
+exec ./build/release/quorx "$@"

@@ -8,7 +8,7 @@ a user. Runs with Debian's /usr/bin/python3 and python3-xlib only.
     from harness import Desktop, wait_until
 
     with Desktop(window_manager=True) as desktop:   # Xvfb (and openbox)
-        app = desktop.start("build/release/src/quorx", title="Quorx")
+        app = desktop.start("build/release/quorx", title="Quorx")
         x, y, w, h = app.client()                    # client area, root coords
         app.click(210, 60)                           # client coordinates
         wait_until(lambda: app.pixel(320, 20) == (192, 192, 192), "silver")

@@ -20,10 +20,10 @@
 #include "logic/random.h"
 #include "logic/series.h"
 #include "support/colours.h"
-#include "text_view.h"
 #include "widgets/check_list_box.h"
 #include "widgets/spin_edit.h"
 #include "widgets/string_grid.h"
+#include "window/text_view.h"
 #include "window_driver.h"
 
 using quorx::widgets::StringGrid;

@@ -8,7 +8,7 @@
 #include <array>
 #include <memory>
 
-#include "u_quorx.h"
+#include "window/u_quorx.h"
 
 class QWidget;
 

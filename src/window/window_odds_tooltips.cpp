@@ -3,11 +3,11 @@
 #include <string>
 
 #include "logic/odds_text.h"
-#include "u_quorx.h"
 #include "widgets/check_list_box.h"
 #include "widgets/item_tooltips.h"
 #include "widgets/string_grid.h"
-#include "window_assistance.h"
+#include "window/u_quorx.h"
+#include "window/window_assistance.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "layout_font.h"
+#include "window/layout_font.h"
 
 #include <QFont>
 #include <QFontDatabase>

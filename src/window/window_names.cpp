@@ -8,12 +8,12 @@
 #include <string_view>
 
 #include "logic/matrix_marking.h"
-#include "u_quorx.h"
 #include "widgets/accessibility.h"
 #include "widgets/check_list_box.h"
 #include "widgets/spin_edit.h"
 #include "widgets/string_grid.h"
-#include "window_assistance.h"
+#include "window/u_quorx.h"
+#include "window/window_assistance.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "u_quorx.h"
 #include "widgets/grid_copy.h"
-#include "window_assistance.h"
+#include "window/u_quorx.h"
+#include "window/window_assistance.h"
 
 void EnableCopyingResults(Tform1& form) {
     quorx::widgets::EnableGridCopy(form.sg_tipp);

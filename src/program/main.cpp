@@ -2,8 +2,8 @@
 #include <QIcon>
 #include <QLocale>
 
-#include "u_quorx.h"
 #include "widgets/accessibility.h"
+#include "window/u_quorx.h"
 
 namespace {
 
@@ -24,6 +24,8 @@ void PreferPlatformThatKeepsThePlace() {
 int main(int argc, char* argv[]) {
     PreferPlatformThatKeepsThePlace();
     QApplication application(argc, argv);
+    // The icons live in the resources' static library, linked in by name.
+    Q_INIT_RESOURCE(icons);
     QApplication::setApplicationName(QStringLiteral("Quorx"));
     QApplication::setApplicationVersion(QStringLiteral(QUORX_VERSION));
     // Ties the window to the installed desktop entry, which carries the AppStream id.

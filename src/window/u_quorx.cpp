@@ -1,4 +1,4 @@
-#include "u_quorx.h"
+#include "window/u_quorx.h"
 
 #include <QApplication>
 #include <QFont>
@@ -14,14 +14,12 @@
 #include <string_view>
 #include <utility>
 
-#include "layout_font.h"
 #include "logic/matrix_marking.h"
 #include "logic/number_text.h"
 #include "logic/random.h"
 #include "logic/result_rows.h"
 #include "logic/series.h"
 #include "logic/tip.h"
-#include "text_view.h"
 #include "widgets/centred_on_screen.h"
 #include "widgets/check_list_box.h"
 #include "widgets/display_server_sync.h"
@@ -29,7 +27,9 @@
 #include "widgets/spin_edit.h"
 #include "widgets/stale_input_filter.h"
 #include "widgets/string_grid.h"
-#include "window_assistance.h"
+#include "window/layout_font.h"
+#include "window/text_view.h"
+#include "window/window_assistance.h"
 
 using quorx::widgets::CheckListBox;
 using quorx::widgets::ProgressBar;
