@@ -14,6 +14,7 @@ packages=(
   weston xwayland qt6-wayland
   appstream
   python3-pyatspi at-spi2-core dbus xclip
+  dpkg-dev debhelper lintian desktop-file-utils man-db groff-base x11-utils xz-utils
 )
 
 missing=()

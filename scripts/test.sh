@@ -22,3 +22,4 @@ cmake --build --preset asan
 ctest --preset asan
 
 scripts/fuzz.sh
+scripts/package.sh
