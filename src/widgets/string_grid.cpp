@@ -91,11 +91,15 @@ void StringGrid::setCell(int column, int row, const QString& text) {
     if (column < 0 || column >= columnCount_ || row < 0 || row >= rowCount_) {
         return;
     }
-    texts_[Index(row) * Index(columnCount_) + Index(column)] = text;
+    QString& stored = texts_[Index(row) * Index(columnCount_) + Index(column)];
+    const bool changed = stored != text;
+    stored = text;
     // Repainted even when the text is the same: an owner that paints cells
     // from other state (drawCell) relies on a write to bring them up to date.
     updateCell({column, row});
-    AnnounceCellText(this, column, row);
+    if (changed) {
+        AnnounceCellText(this, column, row);
+    }
 }
 
 void StringGrid::clearCells() {
@@ -122,7 +126,9 @@ void StringGrid::setCurrentCell(int column, int row) {
     if (column < 0 || column >= columnCount_ || row < 0 || row >= rowCount_) {
         return;
     }
-    moveCurrent({column, row});
+    if (moveCurrent({column, row})) {
+        AnnounceCurrentCell(this);
+    }
 }
 
 void StringGrid::setDisplayOnly(bool displayOnly) {
@@ -224,7 +230,6 @@ bool StringGrid::moveCurrent(Cell target) {
     } else {
         update();
     }
-    AnnounceCurrentCell(this);
     return true;
 }
 
@@ -336,7 +341,9 @@ void StringGrid::mousePressEvent(QMouseEvent* event) {
     }
     leftButtonMode_ = LeftButtonMode::Selecting;
     lastPointer_ = event->position().toPoint();
-    moveCurrent(*pressed);
+    if (moveCurrent(*pressed)) {
+        AnnounceCurrentCell(this);
+    }
 }
 
 void StringGrid::mouseMoveEvent(QMouseEvent* event) {
@@ -352,8 +359,8 @@ void StringGrid::mouseMoveEvent(QMouseEvent* event) {
     lastPointer_ = event->position().toPoint();
     if (clientRect().contains(lastPointer_)) {
         autoScrollTimer_.stop();
-        if (const auto hovered = cellAt(lastPointer_)) {
-            moveCurrent(*hovered);
+        if (const auto hovered = cellAt(lastPointer_); hovered && moveCurrent(*hovered)) {
+            AnnounceCurrentCell(this);
         }
     } else if (!autoScrollTimer_.isActive()) {
         autoScrollTimer_.start();
@@ -379,6 +386,8 @@ void StringGrid::mouseReleaseEvent(QMouseEvent* event) {
         moveCurrent(*released);
     }
     emit clicked();
+    // Read after the owner's handler, so that the cell says what the click did.
+    AnnounceCurrentCell(this);
 }
 
 // The first press and release of a double click already made the click;
@@ -406,7 +415,9 @@ void StringGrid::stepTowardPointer() {
     const QRect client = clientRect();
     const Cell step{StepToward(lastPointer_.x(), client.left(), client.right()),
                     StepToward(lastPointer_.y(), client.top(), client.bottom())};
-    moveCurrent({current_.column + step.column, current_.row + step.row});
+    if (moveCurrent({current_.column + step.column, current_.row + step.row})) {
+        AnnounceCurrentCell(this);
+    }
 }
 
 void StringGrid::abandonLeftButton() {
@@ -470,6 +481,8 @@ void StringGrid::keyPressEvent(QKeyEvent* event) {
     event->accept();
     if (moveCurrent(*target)) {
         emit clicked();
+        // Read after the owner's handler, so that the cell says what the move did.
+        AnnounceCurrentCell(this);
     }
 }
 
@@ -483,6 +496,7 @@ void StringGrid::wheelEvent(QWheelEvent* event) {
     wheelNotches_.add(event->angleDelta().y(), [&](int direction) {
         if (moveCurrent({current_.column, current_.row + direction})) {
             emit clicked();
+            AnnounceCurrentCell(this);
         }
     });
 }
@@ -490,7 +504,7 @@ void StringGrid::wheelEvent(QWheelEvent* event) {
 void StringGrid::focusInEvent(QFocusEvent* event) {
     updateCell(current_);
     QWidget::focusInEvent(event);
-    AnnounceCurrentCell(this);
+    AnnounceFocusEntered(this);
 }
 
 // A press can only end in a click while its release can still come here:
