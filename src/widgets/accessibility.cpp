@@ -1,9 +1,15 @@
 #include "widgets/accessibility.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
+#include <QLabel>
+#include <QLineEdit>
 
 #include "widgets/check_list_box.h"
 #include "widgets/check_list_box_accessible.h"
+#include "widgets/covered_label_accessible.h"
+#include "widgets/line_edit_accessible.h"
+#include "widgets/spin_edit.h"
 #include "widgets/string_grid.h"
 #include "widgets/string_grid_accessible.h"
 
@@ -24,7 +30,46 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
             return new CheckListBoxAccessible(list);
         }
     }
+    if (className == QLatin1String(SpinEdit::staticMetaObject.className())) {
+        if (auto* spin = qobject_cast<SpinEdit*>(object)) {
+            return new SpinEditAccessible(spin);
+        }
+    }
+    if (className == QLatin1String("QLineEdit")) {
+        if (auto* edit = qobject_cast<QLineEdit*>(object)) {
+            return new LineEditAccessible(edit);
+        }
+    }
+    if (className == QLatin1String("QLabel")) {
+        auto* label = qobject_cast<QLabel*>(object);
+        if (QWidget* cover = label != nullptr ? CoverOf(label) : nullptr) {
+            return new CoveredLabelAccessible(label, cover);
+        }
+    }
+    // A plain widget that is a window is one to screen readers too, with its
+    // title, and they hear when it becomes active.
+    if (className == QLatin1String("QWidget")) {
+        if (auto* widget = qobject_cast<QWidget*>(object); widget && widget->isWindow()) {
+            return new QAccessibleWidget(widget, QAccessible::Window);
+        }
+    }
     return nullptr;
+}
+
+const char* const kNoValueStepsProperty = "quorx_no_value_steps";
+
+// Sees every event before the platform's bridge does. Qt hands the event to
+// an installed handler instead of the bridge, so one that is let through is
+// sent again with the handler out of the way.
+void Update(QAccessibleEvent* event) {
+    const QObject* object = event->object();
+    if (event->type() == QAccessible::ValueChanged && object != nullptr &&
+        object->property(kNoValueStepsProperty).toBool()) {
+        return;
+    }
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(Update);
 }
 
 }  // namespace
@@ -32,9 +77,14 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
 void InstallAccessibility() {
     static const bool installed = [] {
         QAccessible::installFactory(Factory);
+        QAccessible::installUpdateHandler(Update);
         return true;
     }();
     (void)installed;
+}
+
+void AnnounceNoValueSteps(QWidget* widget) {
+    widget->setProperty(kNoValueStepsProperty, true);
 }
 
 }  // namespace quorx::widgets
