@@ -22,9 +22,10 @@ locale (de_DE.UTF-8), Orca's messages included; env holds what the program
 needs besides the desktop's environment to talk to it.
 
 wait_for(*phrases, since=0, timeout=10) waits until the phrases come, in
-that order, among the utterances from index `since` on, and returns the
-match for each (a str phrase must be part of one utterance, a compiled
-pattern is searched in it). On a time-out it raises an AssertionError with
+that order, among the utterances from index `since` on (the next phrase
+may follow in the same utterance), and returns the match for each: a str
+phrase must be part of one utterance, a compiled pattern is searched in one
+(its ^ and $ are an utterance's start and end). On a time-out it raises an AssertionError with
 the transcript and what Orca and speech-dispatcher wrote. It never sleeps
 a fixed time.
 """
@@ -67,17 +68,21 @@ class ScreenReader:
             raise
         return self
 
-    def __exit__(self, *exc):
-        self.close()
+    def __exit__(self, exc_type, *exc):
+        # After a failure Orca's whole debug log and the servers' logs stay
+        # for a look.
+        self.close(keep_files=exc_type is not None)
         return False
 
-    def close(self):
+    def close(self, keep_files=False):
         for process in reversed(self._processes):
             kill_group(process)
         self._processes = []
-        if self._temp:
+        if self._temp and keep_files:
+            print(f"Orca's and speech-dispatcher's files: {self._temp}", flush=True)
+        elif self._temp:
             shutil.rmtree(self._temp, ignore_errors=True)
-            self._temp = None
+        self._temp = None
 
     def _path(self, *parts):
         return os.path.join(self._temp, *parts)
@@ -122,8 +127,9 @@ class ScreenReader:
     def _write_speech_configuration(self):
         folder = self._path("speechd")
         os.makedirs(os.path.join(folder, "modules"))
+        os.makedirs(self._path("speechd-logs"))
         with open(os.path.join(folder, "speechd.conf"), "w") as f:
-            f.write(f'LogLevel 3\nLogDir "{self._path("speechd-logs")}"\n'
+            f.write(f'LogLevel 1\nLogDir "{self._path("speechd-logs")}"\n'
                     'AudioOutputMethod "alsa"\n'
                     'AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"\n'
                     'DefaultModule espeak-ng\nDefaultLanguage "de"\n')
@@ -168,15 +174,16 @@ class ScreenReader:
     def wait_for(self, *phrases, since=0, timeout=10.0):
         def found():
             matches = []
-            position = since
+            index, offset = since, 0
             utterances = self.said()
             for phrase in phrases:
-                for index in range(position, len(utterances)):
-                    match = _match(phrase, utterances[index])
+                while index < len(utterances):
+                    match, end = _match(phrase, utterances[index], offset)
                     if match:
                         matches.append(match)
-                        position = index + 1
+                        offset = end
                         break
+                    index, offset = index + 1, 0
                 else:
                     return None
             return matches
@@ -192,7 +199,8 @@ class ScreenReader:
         failure message."""
         lines = ["Orca said, from utterance %d on:" % since]
         lines += [f"  {i:3}: {u!r}" for i, u in enumerate(self.said()[since:], since)]
-        for name in ("orca.log", "speechd.log", "bus.log"):
+        for name in ("orca.log", "speechd.log", os.path.join("speechd-logs", "speech-dispatcher.log"),
+                     "bus.log"):
             lines.append(f"--- {name}:")
             lines.append(_tail(self._path(name)) if self._temp else "(gone)")
         lines.append("--- the end of Orca's debug log:")
@@ -200,10 +208,14 @@ class ScreenReader:
         return "\n".join(lines)
 
 
-def _match(phrase, utterance):
+def _match(phrase, utterance, offset):
+    """The phrase's match in the utterance from offset on, and where the next
+    phrase may start; (None, None) if it is not there."""
     if isinstance(phrase, re.Pattern):
-        return phrase.search(utterance)
-    return phrase if phrase in utterance else None
+        match = phrase.search(utterance, offset)
+        return (match, match.end()) if match else (None, None)
+    start = utterance.find(phrase, offset)
+    return (phrase, start + len(phrase)) if start >= 0 else (None, None)
 
 
 def _shown(phrase):
