@@ -337,13 +337,13 @@ void StringGrid::mousePressEvent(QMouseEvent* event) {
     // cannot run the click on a cell the user never pointed at.
     const auto pressed = cellAt(event->position().toPoint());
     if (!pressed) {
+        AnnounceCurrentCell(this);
         return;
     }
     leftButtonMode_ = LeftButtonMode::Selecting;
     lastPointer_ = event->position().toPoint();
-    if (moveCurrent(*pressed)) {
-        AnnounceCurrentCell(this);
-    }
+    // Announced at the release, once the click has done what it does.
+    moveCurrent(*pressed);
 }
 
 void StringGrid::mouseMoveEvent(QMouseEvent* event) {
@@ -359,8 +359,8 @@ void StringGrid::mouseMoveEvent(QMouseEvent* event) {
     lastPointer_ = event->position().toPoint();
     if (clientRect().contains(lastPointer_)) {
         autoScrollTimer_.stop();
-        if (const auto hovered = cellAt(lastPointer_); hovered && moveCurrent(*hovered)) {
-            AnnounceCurrentCell(this);
+        if (const auto hovered = cellAt(lastPointer_)) {
+            moveCurrent(*hovered);
         }
     } else if (!autoScrollTimer_.isActive()) {
         autoScrollTimer_.start();
@@ -415,15 +415,17 @@ void StringGrid::stepTowardPointer() {
     const QRect client = clientRect();
     const Cell step{StepToward(lastPointer_.x(), client.left(), client.right()),
                     StepToward(lastPointer_.y(), client.top(), client.bottom())};
-    if (moveCurrent({current_.column + step.column, current_.row + step.row})) {
-        AnnounceCurrentCell(this);
-    }
+    moveCurrent({current_.column + step.column, current_.row + step.row});
 }
 
 void StringGrid::abandonLeftButton() {
     autoScrollTimer_.stop();
     if (leftButtonMode_ == LeftButtonMode::Refusing) {
         endRefusedDrag();
+    }
+    if (leftButtonMode_ == LeftButtonMode::Selecting) {
+        // The cell the held button reached, which no click will announce.
+        AnnounceCurrentCell(this);
     }
     leftButtonMode_ = LeftButtonMode::Idle;
 }
@@ -504,7 +506,11 @@ void StringGrid::wheelEvent(QWheelEvent* event) {
 void StringGrid::focusInEvent(QFocusEvent* event) {
     updateCell(current_);
     QWidget::focusInEvent(event);
-    AnnounceFocusEntered(this);
+    // A left press that gives the focus announces its cell at the release.
+    if (event->reason() != Qt::MouseFocusReason ||
+        !QGuiApplication::mouseButtons().testFlag(Qt::LeftButton)) {
+        AnnounceFocusEntered(this);
+    }
 }
 
 // A press can only end in a click while its release can still come here:
