@@ -58,18 +58,25 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
 
 const char* const kNoValueStepsProperty = "quorx_no_value_steps";
 
+QAccessible::UpdateHandler previousUpdateHandler = nullptr;
+
 // Sees every event before the platform's bridge does. Qt hands the event to
-// an installed handler instead of the bridge, so one that is let through is
-// sent again with the handler out of the way.
+// an installed handler instead of the bridge, so one that is let through
+// goes to the handler installed before, or is sent again with this one out
+// of the way.
 void Update(QAccessibleEvent* event) {
     const QObject* object = event->object();
     if (event->type() == QAccessible::ValueChanged && object != nullptr &&
         object->property(kNoValueStepsProperty).toBool()) {
         return;
     }
-    QAccessible::installUpdateHandler(nullptr);
+    if (previousUpdateHandler != nullptr) {
+        previousUpdateHandler(event);
+        return;
+    }
+    const QAccessible::UpdateHandler self = QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(Update);
+    QAccessible::installUpdateHandler(self);
 }
 
 }  // namespace
@@ -77,7 +84,7 @@ void Update(QAccessibleEvent* event) {
 void InstallAccessibility() {
     static const bool installed = [] {
         QAccessible::installFactory(Factory);
-        QAccessible::installUpdateHandler(Update);
+        previousUpdateHandler = QAccessible::installUpdateHandler(Update);
         return true;
     }();
     (void)installed;
