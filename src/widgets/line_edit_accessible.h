@@ -55,6 +55,13 @@ public:
 
     void* interface_cast(QAccessible::InterfaceType type) override;
 
+    // The step buttons are part of the field, as in any spin field: its value
+    // is what steps, so they are no objects of their own.
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface* /*child*/) const override { return -1; }
+    QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override { return nullptr; }
+
     // QAccessibleValueInterface
     QVariant currentValue() const override;
     void setCurrentValue(const QVariant& value) override;

@@ -198,9 +198,10 @@ def scenario_c_a_series_and_its_table(desktop, program):
         # Scrolled now: the label column is out of sight, the cell still says it.
         Step(("Down",), [re.compile(r"^\d+(,\d+)?%"), "3 Treffer, Anteil"]),
         Step(("KP_Enter",), ["Anteil", "3 Treffer", "Spalte 3 von 3 Zeile 2 von 8"]),
-        # Reviewing the screen finds the matrix, not the label beneath it.
+        # Reviewing the screen finds the matrix, not the label beneath it,
+        # and no nameless button.
         Step((shift_tab,) * 7, ["Zahlenfeld"]),
         Step(("KP_Subtract",) + ("KP_Page_Up",) * 7,
              [re.compile(r"\b22\b.*\b28\b"), re.compile(r"\b29\b.*\b35\b")],
-             never=("Loading", "Ziehungen laufen")),
+             never=("Loading", "Ziehungen laufen", "Druckknopf")),
     ])

@@ -29,7 +29,6 @@ QAccessibleInterface* Interface(QWidget* widget) {
     return QAccessible::queryAccessibleInterface(widget);
 }
 
-
 }  // namespace
 
 class AccessibilityTest : public QObject {
@@ -271,6 +270,7 @@ private slots:
         spin->setValue(120);
         QAccessibleInterface* field = Interface(spin);
         QCOMPARE(field->role(), QAccessible::SpinBox);
+        QCOMPARE(field->childCount(), 0);  // its step buttons are no objects of their own
         QAccessibleValueInterface* value = field->valueInterface();
         QVERIFY(value);
         QCOMPARE(value->currentValue().toInt(), 120);
