@@ -85,20 +85,18 @@ void Name(QWidget* widget, const QString& name, const QString& description = {})
 // tip. With the tip empty it also says how to fill it.
 QString MatrixCellDescription(const Tform1& form, int number) {
     const int count = TipCount(form);
-    const auto state = form.matrixStates()[static_cast<std::size_t>(number)];
-    const bool inTip = state == quorx::TCellState::Tipp || state == quorx::TCellState::Treffer ||
-                       state == quorx::TCellState::Zusatztreffer;
     if (count == 0) {
         return QStringLiteral(
                    "%1 nicht im Tipp, Tipp leer. Pfeiltasten oder Klick nehmen die "
                    "erreichte Zahl in den Tipp")
             .arg(number);
     }
-    QString said = QStringLiteral("%1 %2, %3 von %4")
-                       .arg(number)
-                       .arg(inTip ? QStringLiteral("im Tipp") : QStringLiteral("nicht im Tipp"))
-                       .arg(count)
-                       .arg(quorx::kTipSlots);
+    QString said =
+        QStringLiteral("%1 %2, %3 von %4")
+            .arg(number)
+            .arg(InTip(form, number) ? QStringLiteral("im Tipp") : QStringLiteral("nicht im Tipp"))
+            .arg(count)
+            .arg(quorx::kTipSlots);
     if (count == quorx::kTipSlots) {
         said += QStringLiteral(", ") + StartPhrase(form);
     }
@@ -108,13 +106,9 @@ QString MatrixCellDescription(const Tform1& form, int number) {
 // What a tip cell adds after its number: the whole tip and whether "Start"
 // can be pressed, so that the row reads without a key that removes one.
 QString TipCellDescription(const Tform1& form) {
-    const int count = TipCount(form);
-    if (count == 0) {
-        return TipPhrase(form) + QStringLiteral(", ") + StartPhrase(form);
-    }
     return QStringLiteral("%1, %2 von %3, %4")
         .arg(TipPhrase(form))
-        .arg(count)
+        .arg(TipCount(form))
         .arg(quorx::kTipSlots)
         .arg(StartPhrase(form));
 }

@@ -5,7 +5,6 @@
 #include <QPushButton>
 #include <QStringList>
 
-#include "logic/tip.h"
 #include "widgets/string_grid.h"
 #include "window/u_quorx.h"
 
@@ -33,6 +32,10 @@ QString TipPhrase(const Tform1& form) {
 
 int TipCount(const Tform1& form) {
     return static_cast<int>(RowNumbers(*form.sg_tipp).size());
+}
+
+bool InTip(const Tform1& form, int number) {
+    return RowNumbers(*form.sg_tipp).contains(QString::number(number));
 }
 
 QString StartPhrase(const Tform1& form) {
