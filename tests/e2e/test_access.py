@@ -79,6 +79,11 @@ def scenario_every_control_has_a_german_name(desktop, program):
         ("label", "Ziehen bis "), ("label", "Loading..."),
     }
     assert expected <= found, f"missing: {sorted(expected - found)}"
+    # The window reads as a window with its title; the label beneath the
+    # matrix is not on screen while the matrix shows.
+    window = root.getChildAtIndex(0)
+    assert (window.getRoleName(), window.name) == ("frame", "Quorx")
+    assert "showing" not in states(by_name(root, "label", "Loading..."))
     matrix = by_name(root, "table", "Zahlenfeld")
     assert cell_names(matrix) == [[str(7 * r + c + 1) for c in range(7)] for r in range(7)]
     # At start the matrix has the focus and its current cell is 1.
