@@ -158,6 +158,8 @@ void LineEditAccessible::scrollToSubstring(int /*startIndex*/, int endIndex) {
     edit()->setCursorPosition(endIndex);
 }
 
+// No attributes, in one run over the whole text: an empty run would make a
+// screen reader leave out the character it stands for.
 QString LineEditAccessible::attributes(int /*offset*/, int* startOffset, int* endOffset) const {
     *startOffset = 0;
     *endOffset = characterCount();

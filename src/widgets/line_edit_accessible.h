@@ -10,9 +10,11 @@ namespace quorx::widgets {
 class SpinEdit;
 
 // A one-line text field as a screen reader reads it: its whole text is its
-// one line. (Qt 6.4's own reading of a line edit gives screen readers the
-// line one character short: "1000" is read as "100", a lone "5" as
-// nothing.)
+// one line, and one run of attributes (there are none) covers all of it.
+// Qt 6.4's own interface of a line edit gives every character an empty run,
+// starting and ending at its offset; Orca cuts the line into the runs it is
+// given and so reads it one character short: "1000" as "100", a lone "5" as
+// nothing.
 class LineEditAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit LineEditAccessible(QLineEdit* edit,

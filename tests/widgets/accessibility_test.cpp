@@ -238,14 +238,19 @@ private slots:
         QVERIFY(!list_->isChecked(2));
     }
 
-    // A one-line field gives its whole text as its line; Qt's own reading
-    // of a line edit gives screen readers the line one character short.
+    // A one-line field gives its whole text as its line, in one run of
+    // attributes. Qt's own interface gives each character an empty run, and
+    // Orca, cutting the line into runs, read "48" as "4".
     void lineEditsReadTheirWholeLine() {
         auto* edit = new QLineEdit(QStringLiteral("48"), window_.get());
         QAccessibleTextInterface* text = Interface(edit)->textInterface();
         QVERIFY(text);
         int start = -1;
         int end = -1;
+        for (const int offset : {0, 1}) {
+            text->attributes(offset, &start, &end);
+            QVERIFY2(start <= offset && offset < end, qPrintable(QString::number(offset)));
+        }
         for (const int offset : {0, 1, 2}) {
             QCOMPARE(text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end),
                      QStringLiteral("48"));
