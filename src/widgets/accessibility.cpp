@@ -2,8 +2,10 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaObject>
 
 #include "widgets/check_list_box.h"
 #include "widgets/check_list_box_accessible.h"
@@ -79,12 +81,54 @@ void Update(QAccessibleEvent* event) {
     QAccessible::installUpdateHandler(self);
 }
 
+// Tells a screen reader where the user is: which window is active and what
+// in it has the focus, down to the current cell or item.
+void AnnounceWhereTheUserIs() {
+    QWidget* const window = QApplication::activeWindow();
+    if (window == nullptr || !QAccessible::isActive()) {
+        return;
+    }
+    QAccessible::State active;
+    active.active = true;
+    QAccessibleStateChangeEvent activated(window, active);
+    QAccessible::updateAccessibility(&activated);
+    QWidget* const focus = QApplication::focusWidget();
+    if (focus == nullptr) {
+        return;
+    }
+    QAccessibleEvent focused(focus, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focused);
+    QAccessibleInterface* const interface = QAccessible::queryAccessibleInterface(focus);
+    QAccessibleInterface* const child = interface != nullptr ? interface->focusChild() : nullptr;
+    if (const int index = child != nullptr ? interface->indexOfChild(child) : -1; index >= 0) {
+        QAccessibleEvent childFocused(focus, QAccessible::Focus);
+        childFocused.setChild(index);
+        QAccessible::updateAccessibility(&childFocused);
+    }
+}
+
+// Qt's bridge to the screen readers comes up on its own time, after the
+// window may have been shown and focused: what happened before it reached
+// no screen reader. Once it is up, it is told where the user is. (Qt calls
+// observers before its bridge is ready to send, so the telling waits for
+// the event loop.)
+class ScreenReaderArrival : public QAccessible::ActivationObserver {
+public:
+    void accessibilityActiveChanged(bool active) override {
+        if (active) {
+            QMetaObject::invokeMethod(qApp, AnnounceWhereTheUserIs, Qt::QueuedConnection);
+        }
+    }
+};
+
 }  // namespace
 
 void InstallAccessibility() {
     static const bool installed = [] {
         QAccessible::installFactory(Factory);
         previousUpdateHandler = QAccessible::installUpdateHandler(Update);
+        // Lives as long as the program: Qt keeps observers to its end.
+        QAccessible::installActivationObserver(new ScreenReaderArrival);
         return true;
     }();
     (void)installed;

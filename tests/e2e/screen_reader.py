@@ -88,9 +88,10 @@ class ScreenReader:
         return os.path.join(self._temp, *parts)
 
     def _spawn(self, argv, log):
-        process = subprocess.Popen(
-            argv, env=self._env, start_new_session=True, stdin=subprocess.DEVNULL,
-            stdout=open(self._path(log), "wb"), stderr=subprocess.STDOUT)
+        with open(self._path(log), "wb") as output:
+            process = subprocess.Popen(
+                argv, env=self._env, start_new_session=True, stdin=subprocess.DEVNULL,
+                stdout=output, stderr=subprocess.STDOUT)
         self._processes.append(process)
         return process
 

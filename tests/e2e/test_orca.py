@@ -5,11 +5,11 @@ Each scenario is a table of steps: the keys a user presses and the phrases
 Orca must speak after them, in that order. A phrase given as a function is
 worked out from what the earlier steps heard (a random tip, a draw). Where
 a phrase names numbers, the matrix on screen is checked to show the same.
-A step may also name phrases that must come exactly once before the next
-step starts, or not at all."""
+A step may also name phrases that must come exactly once, or not at all,
+among all it makes Orca say."""
 
 import re
-from dataclasses import dataclass, field
+from dataclasses import dataclass
 
 import quorx_window as q
 from screen_reader import ScreenReader
@@ -23,18 +23,10 @@ DRAW = re.compile(rf"(\d Treffer(?: \+ Zz\.)?), gezogen ({NUMBERS}), Zusatzzahl 
 class Step:
     keys: tuple            # key names, or (name, modifier, ...) tuples
     says: list             # phrases in order: str, re.Pattern, or f(heard) -> either
-    once: tuple = ()       # phrases said exactly once before the next step
-    never: tuple = ()      # phrases not said before the next step
+    once: tuple = ()       # phrases said exactly once after the keys
+    never: tuple = ()      # phrases not said after the keys
     check: object = None   # check(app, heard, matches) after the phrases came
     remember: str = ""     # keeps the matches as heard[remember]
-
-
-@dataclass
-class Heard:
-    values: dict = field(default_factory=dict)
-
-    def __getitem__(self, key):
-        return self.values[key]
 
 
 def numbers(text):
@@ -44,28 +36,30 @@ def numbers(text):
 def run(desktop, program, steps):
     with ScreenReader(desktop) as reader:
         app = q.start(desktop, program, env=reader.env)
-        heard = Heard()
-        pending = None  # the previous step, whose once/never wait for the next start
+        heard = {}  # what steps asked to remember
         for step in steps:
             since = reader.mark()
-            if pending:
-                _check_counts(reader, *pending, until=since)
             for key in step.keys:
                 name, *modifiers = key if isinstance(key, tuple) else (key,)
                 desktop.key(name, *modifiers)
             phrases = [p(heard) if callable(p) else p for p in step.says]
             matches = reader.wait_for(*phrases, since=since)
             if step.remember:
-                heard.values[step.remember] = matches
+                heard[step.remember] = matches
             if step.check:
                 step.check(app, heard, matches)
-            pending = (step, since)
-        # The last step's counts: whatever it made Orca say has been said
-        # once a command of Orca's own (where am I) has been answered.
-        since = reader.mark()
-        desktop.key("KP_Enter")
-        reader.wait_for(re.compile("."), since=since)
-        _check_counts(reader, *pending, until=since)
+            if step.once or step.never:
+                _check_counts(reader, step, since, until=_settled(desktop, reader))
+
+
+def _settled(desktop, reader):
+    """The index of the first utterance after everything the keys so far
+    made Orca say: Orca answers where am I (KP_Enter) after all that came
+    before it, and echoes the key first."""
+    since = reader.mark()
+    desktop.key("KP_Enter")
+    reader.wait_for(re.compile(r"^Enter\b"), since=since)
+    return next(i for i, u in enumerate(reader.said(since), since) if re.match(r"Enter\b", u))
 
 
 def _check_counts(reader, step, since, until):
