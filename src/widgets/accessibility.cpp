@@ -127,8 +127,9 @@ void InstallAccessibility() {
     static const bool installed = [] {
         QAccessible::installFactory(Factory);
         previousUpdateHandler = QAccessible::installUpdateHandler(Update);
-        // Lives as long as the program: Qt keeps observers to its end.
-        QAccessible::installActivationObserver(new ScreenReaderArrival);
+        // Made before Qt's list of observers, so it outlives the list.
+        static ScreenReaderArrival arrival;
+        QAccessible::installActivationObserver(&arrival);
         return true;
     }();
     (void)installed;
