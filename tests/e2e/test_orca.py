@@ -16,6 +16,7 @@ from screen_reader import ScreenReader
 
 NUMBERS = r"\d+(?:, \d+)*"
 TIP = re.compile(rf"Neuer Tipp: ({NUMBERS}), Start bereit")
+ECHOED_SHIFT = re.compile(r"^Umschalt links\s*$")
 DRAW = re.compile(rf"(\d Treffer(?: \+ Zz\.)?), gezogen ({NUMBERS}), Zusatzzahl (\d+)")
 
 
@@ -54,12 +55,12 @@ def run(desktop, program, steps):
 
 def _settled(desktop, reader):
     """The index of the first utterance after everything the keys so far
-    made Orca say: Orca answers where am I (KP_Enter) after all that came
-    before it, and echoes the key first."""
+    made Orca say: a lone Shift, which changes nothing in the program, is
+    echoed after all that came before it, and nothing follows the echo."""
     since = reader.mark()
-    desktop.key("KP_Enter")
-    reader.wait_for(re.compile(r"^Enter\b"), since=since)
-    return next(i for i, u in enumerate(reader.said(since), since) if re.match(r"Enter\b", u))
+    desktop.key("Shift_L")
+    reader.wait_for(ECHOED_SHIFT, since=since)
+    return next(i for i, u in enumerate(reader.said(since), since) if ECHOED_SHIFT.match(u))
 
 
 def _check_counts(reader, step, since, until):
