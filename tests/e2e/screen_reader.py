@@ -4,7 +4,7 @@
 
     with ScreenReader(desktop) as reader:      # Orca speaking German
         app = desktop.start(program, "Quorx", env=reader.env)
-        reader.wait_for("Quorx", "Zahlenfeld")   # phrases, in this order
+        reader.wait_for("Quorx", "Zahlenfeld")  # phrases, in this order
         since = reader.mark()
         desktop.key("Right")
         reader.wait_for(re.compile(r"^2\b"), since=since)
@@ -25,9 +25,9 @@ wait_for(*phrases, since=0, timeout=10) waits until the phrases come, in
 that order, among the utterances from index `since` on (the next phrase
 may follow in the same utterance), and returns the match for each: a str
 phrase must be part of one utterance, a compiled pattern is searched in one
-(its ^ and $ are an utterance's start and end). On a time-out it raises an AssertionError with
-the transcript and what Orca and speech-dispatcher wrote. It never sleeps
-a fixed time.
+(its ^ and $ are an utterance's start and end). On a time-out it raises an
+AssertionError with the transcript and what Orca and speech-dispatcher
+wrote, and their files are kept. It never sleeps a fixed time.
 """
 
 import os
@@ -103,7 +103,7 @@ class ScreenReader:
         # speech-dispatcher plays through ALSA, whose default device here
         # takes every sample and plays none.
         with open(os.path.join(home, ".asoundrc"), "w") as f:
-            f.write("pcm.!default { type null }\nctl.!default { type hw card 0 }\n")
+            f.write("pcm.!default { type null }\n")
         self._write_speech_configuration()
         socket = self._path("speechd.sock")
         self._env = dict(self.desktop.env, LANG=LOCALE, LC_ALL=LOCALE,

@@ -178,9 +178,9 @@ private slots:
         QVERIFY(loading->state().invisible);
     }
 
-    // The count field is a spin field; it and the supplementary box give
-    // their whole text as their line (Qt's own line edit drops the last
-    // character).
+    // The count field is a spin field with its value; it and the
+    // supplementary box read their whole text (Qt's own line edit has Orca
+    // drop the last character).
     void fieldsReadTheirWholeValue() {
         WindowDriver driver;
         Tform1& form = driver.form();
@@ -202,10 +202,13 @@ private slots:
         QAccessibleInterface* box = QAccessible::queryAccessibleInterface(form.e_zusatz);
         QVERIFY(box->state().readOnly);
         const QString shown = form.e_zusatz->text();
-        QCOMPARE(box->textInterface()->textAtOffset(static_cast<int>(shown.size()) - 1,
-                                                    QAccessible::LineBoundary, &start, &end),
-                 shown);
         QCOMPARE(box->textInterface()->text(0, box->textInterface()->characterCount()), shown);
+        // Every character lies in a run of attributes: Orca leaves out those
+        // in empty runs, which Qt's own line edit gives.
+        for (int offset = 0; offset < shown.size(); ++offset) {
+            box->textInterface()->attributes(offset, &start, &end);
+            QVERIFY(start <= offset && offset < end);
+        }
     }
 
     // What the current cell of each grid says after its text: what the move
