@@ -4,9 +4,9 @@ namespace quorx {
 
 TStopTarget StopTargetOf(const std::array<bool, kStopTargetItems>& checked) {
     TStopTarget target;
-    for (std::size_t i = 0; i < checked.size(); ++i) {
-        if (checked[i]) {
-            target = static_cast<THitClass>(i + 3);
+    for (int item = 0; item < kStopTargetItems; ++item) {
+        if (checked[static_cast<std::size_t>(item)]) {
+            target = StopTargetClass(item);
         }
     }
     return target;

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "logic/matrix_marking.h"
+#include "logic/series.h"
 #include "widgets/accessibility.h"
 #include "widgets/check_list_box.h"
 #include "widgets/spin_edit.h"
@@ -16,8 +17,6 @@
 #include "window/window_assistance.h"
 
 namespace {
-
-constexpr int kMatrixSide = 7;
 
 // The state names the program uses, as a screen reader says them; nothing
 // for a number that is in neither the tip nor the draw.
@@ -53,11 +52,11 @@ protected:
     bool eventFilter(QObject* /*watched*/, QEvent* event) override {
         if (event->type() == QEvent::Paint && QAccessible::isActive()) {
             const quorx::TMatrixStates states = form_.matrixStates();
-            for (int number = 1; number <= kMatrixSide * kMatrixSide; ++number) {
+            for (int number = 1; number <= quorx::kHighestNumber; ++number) {
                 const auto n = static_cast<std::size_t>(number);
                 if (states[n] != announced_[n]) {
-                    quorx::widgets::AnnounceCellChanged(form_.sg_matrix, (number - 1) % kMatrixSide,
-                                                        (number - 1) / kMatrixSide);
+                    const quorx::TMatrixCell cell = quorx::MatrixCellOf(number);
+                    quorx::widgets::AnnounceCellChanged(form_.sg_matrix, cell.column, cell.row);
                 }
             }
             announced_ = states;
@@ -87,7 +86,7 @@ void NameControlsForScreenReaders(Tform1& form) {
     Name(form.e_zusatz, QStringLiteral("Zusatzzahl"),
          QStringLiteral("Die Zusatzzahl der letzten Einzelziehung"));
     Name(form.se_oft, QStringLiteral("Anzahl der Ziehungen"),
-         QStringLiteral("Wie oft Start zieht, 1 bis 2147483646"));
+         QStringLiteral("Wie oft Start zieht, 1 bis %1").arg(quorx::kMaxDrawCount));
     Name(form.clb, QStringLiteral("Ziehen bis"),
          QStringLiteral("Trefferklasse, bei der eine Serie zum ersten Mal anhält"));
     Name(form.sg_matrix, QStringLiteral("Zahlenfeld"),
@@ -107,7 +106,7 @@ void NameControlsForScreenReaders(Tform1& form) {
     form.b_close->setAccessibleDescription(QStringLiteral("Beendet das Programm"));
 
     quorx::widgets::SetCellDescription(form.sg_matrix, [&form](int column, int row) {
-        const int number = row * kMatrixSide + column + 1;
+        const int number = quorx::MatrixNumber(column, row);
         return StateWords(form.matrixStates()[static_cast<std::size_t>(number)]);
     });
     new MatrixWordsWatcher(form);
