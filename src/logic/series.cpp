@@ -1,5 +1,7 @@
 #include "logic/series.h"
 
+#include "logic/extended_precision.h"
+
 namespace quorx {
 
 TStopTarget StopTargetOf(const std::array<bool, kStopTargetItems>& checked) {
@@ -10,6 +12,12 @@ TStopTarget StopTargetOf(const std::array<bool, kStopTargetItems>& checked) {
         }
     }
     return target;
+}
+
+double ProgressStep(std::int32_t n) {
+    QUORX_ASSERT(n >= 1);
+    return RoundedToDouble(
+        ExtendedProduct(ExtendedQuotient(1, static_cast<std::uint32_t>(n)), 100));
 }
 
 }  // namespace quorx

@@ -42,11 +42,11 @@ constexpr std::uint32_t DrawLimit(std::int32_t n, TStopTarget target) {
     return target ? kTargetDrawLimit : static_cast<std::uint32_t>(n);
 }
 
-// The progress step 100 / n: divided and multiplied in 80-bit precision,
-// then kept as a double, as the running sum is.
-inline double ProgressStep(std::int32_t n) {
-    return static_cast<double>(1.0L / static_cast<long double>(n) * 100.0L);
-}
+// Precondition: n >= 1.
+// The progress step 100 / n: 1 divided by n, times 100, each step in
+// 80-bit extended precision, then kept as a double, as the running sum is.
+// The same on every platform (extended_precision.h).
+double ProgressStep(std::int32_t n);
 
 // The bar position of a progress sum: rounded to nearest, ties to even.
 // Past the int range (only runs with a target, whose bar is hidden, get

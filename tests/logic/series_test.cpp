@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cfloat>
 #include <cstdint>
 #include <limits>
 
@@ -64,11 +65,40 @@ TEST(Progress, ClampsPastTheIntRange) {
     EXPECT_EQ(ProgressPosition(1e11), kLargest);
 }
 
-TEST(Progress, StepIsOneOverNTimes100) {
+// 1 / n and times 100 each rounded to 64 bits, then to a double: where a
+// 113-bit long double (arm64, s390x) or a double would round once or
+// otherwise, as for 27413, 37039 and 48075, the 80-bit steps stand.
+TEST(Progress, StepIsOneOverNTimes100InExtendedPrecision) {
     EXPECT_EQ(ProgressStep(1), 100.0);
     EXPECT_EQ(ProgressStep(8), 12.5);
-    EXPECT_EQ(ProgressStep(3), static_cast<double>(1.0L / 3.0L * 100.0L));
+    EXPECT_EQ(ProgressStep(3), 0x1.0aaaaaaaaaaabp+5);
+    EXPECT_EQ(ProgressStep(7), 0x1.c924924924925p+3);
+    EXPECT_EQ(ProgressStep(49), 0x1.05397829cbc15p+1);
+    EXPECT_EQ(ProgressStep(27413), 0x1.de235b2787cbp-9);
+    EXPECT_EQ(ProgressStep(37039), 0x1.61e02a3e70902p-9);
+    EXPECT_EQ(ProgressStep(48075), 0x1.10a402a99a06ap-9);
+    EXPECT_EQ(ProgressStep(kMaxDrawCount), 0x1.900000064p-25);
 }
+
+#if LDBL_MANT_DIG == 64
+// Where long double is the x87 format, the step as it computes it: the
+// integer steps must give the very same double for every count tried.
+TEST(Progress, StepAsTheX87ComputesIt) {
+    const auto x87 = [](std::int32_t n) {
+        return static_cast<double>(1.0L / static_cast<long double>(n) * 100.0L);
+    };
+    for (std::int32_t n = 1; n <= 200000; ++n) {
+        ASSERT_EQ(ProgressStep(n), x87(n)) << n;
+    }
+    for (std::int32_t n = kMaxDrawCount; n > kMaxDrawCount - 100000; --n) {
+        ASSERT_EQ(ProgressStep(n), x87(n)) << n;
+    }
+    for (std::int64_t n = 200003; n < kMaxDrawCount; n = n * 1000003 / 1000000 + 1) {
+        ASSERT_EQ(ProgressStep(static_cast<std::int32_t>(n)), x87(static_cast<std::int32_t>(n)))
+            << n;
+    }
+}
+#endif
 
 }  // namespace
 }  // namespace quorx
