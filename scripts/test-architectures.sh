@@ -10,19 +10,23 @@
 #   run under qemu-user; the long ones are left out.
 #
 # Each run must pick the implementation its processor calls for, and give
-# the same draws as the table recorded on x86-64. Run after the release
-# build (scripts/test.sh does); builds what is missing.
+# the same draws as the table recorded on x86-64. Part of scripts/test.sh;
+# on its own it sets up and builds what is missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+scripts/setup.sh
+
 targets=(quorx_logic_tests quorx_engine_tests)
 programs=(tests/logic/quorx_logic_tests tests/engine/quorx_engine_tests)
+[ -f build/release/build.ninja ] || cmake --preset release >/dev/null
 cmake --build --preset release --target "${targets[@]}"
 
 summary=()
 failed=0
 
-# Effect: runs a test step, times it and notes the outcome.
+# Effect: runs a test step, times it and notes the outcome. (Within the
+# step, errexit is off: each function below returns its own failure.)
 step() {
   local name="$1"
   shift
@@ -42,11 +46,12 @@ step() {
 # one process (much faster under emulation than one per test case).
 # QUORX_EXPECTED_IMPLEMENTATION names what the processor must get.
 run_programs() {
-  local build="$1" expected="$2" program
+  local build="$1" expected="$2" program status=0
   shift 2
   for program in "${programs[@]}"; do
-    QUORX_EXPECTED_IMPLEMENTATION="$expected" "$@" "$build/$program" --gtest_brief=1
+    QUORX_EXPECTED_IMPLEMENTATION="$expected" "$@" "$build/$program" --gtest_brief=1 || status=1
   done
+  return "$status"
 }
 
 run_on_cpu() {
@@ -62,9 +67,9 @@ step "x86-64 with AVX2 (Haswell): avx2" run_on_cpu Haswell avx2
 # packages under /usr/<triplet>), as its toolchain file has CTest do.
 cross() {
   local preset="$1" triplet="$2" qemu="$3"
-  cmake --preset "$preset" >/dev/null
-  cmake --build --preset "$preset" --parallel 2 --target "${targets[@]}"
-  run_programs "build/$preset" portable "$qemu" -L "/usr/$triplet"
+  cmake --preset "$preset" >/dev/null &&
+    cmake --build --preset "$preset" --parallel 2 --target "${targets[@]}" &&
+    run_programs "build/$preset" portable "$qemu" -L "/usr/$triplet"
 }
 
 step "arm64 under qemu-aarch64" cross arm64 aarch64-linux-gnu qemu-aarch64
