@@ -171,6 +171,7 @@ Tform1::Tform1(QString decimalSeparator, QWidget* parent)
     arrangeTabOrder();
     connectHandlers();
     NameControlsForScreenReaders(*this);
+    AnnounceCommandsToScreenReaders(*this);
     ShowOddsInToolTips(*this, decimalSeparator_);
     EnableCopyingResults(*this);
 
