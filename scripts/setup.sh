@@ -8,6 +8,7 @@ packages=(
   g++ clang libclang-rt-dev cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  qemu-user g++-aarch64-linux-gnu g++-s390x-linux-gnu googletest
   fonts-liberation fonts-liberation2 fonts-dejavu-core
   xvfb xauth
   python3 python3-xlib openbox

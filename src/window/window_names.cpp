@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "logic/matrix_marking.h"
+#include "logic/series.h"
 #include "logic/tip.h"
 #include "widgets/accessibility.h"
 #include "widgets/check_list_box.h"
@@ -20,8 +21,6 @@
 #include "window/window_phrases.h"
 
 namespace {
-
-constexpr int kMatrixSide = 7;
 
 // The state names the program uses, as a screen reader says them; nothing
 // for a number that is in neither the tip nor the draw.
@@ -57,11 +56,11 @@ protected:
     bool eventFilter(QObject* /*watched*/, QEvent* event) override {
         if (event->type() == QEvent::Paint && QAccessible::isActive()) {
             const quorx::TMatrixStates states = form_.matrixStates();
-            for (int number = 1; number <= kMatrixSide * kMatrixSide; ++number) {
+            for (int number = 1; number <= quorx::kHighestNumber; ++number) {
                 const auto n = static_cast<std::size_t>(number);
                 if (states[n] != announced_[n]) {
-                    quorx::widgets::AnnounceCellChanged(form_.sg_matrix, (number - 1) % kMatrixSide,
-                                                        (number - 1) / kMatrixSide);
+                    const quorx::TMatrixCell cell = quorx::MatrixCellOf(number);
+                    quorx::widgets::AnnounceCellChanged(form_.sg_matrix, cell.column, cell.row);
                 }
             }
             announced_ = states;
@@ -125,8 +124,9 @@ void NameControlsForScreenReaders(Tform1& form) {
     Name(form.e_zusatz, QStringLiteral("Zusatzzahl"),
          QStringLiteral("Die Zusatzzahl der letzten Einzelziehung"));
     Name(form.se_oft, QStringLiteral("Anzahl der Ziehungen"),
-         QStringLiteral("Wie oft Start zieht, 1 bis 2147483646; Pfeil hoch und runter oder die "
-                        "Knöpfe am Rand zählen um 1"));
+         QStringLiteral("Wie oft Start zieht, 1 bis %1; Pfeil hoch und runter oder die "
+                        "Knöpfe am Rand zählen um 1")
+             .arg(quorx::kMaxDrawCount));
     Name(form.clb, QStringLiteral("Ziehen bis"),
          QStringLiteral("Trefferklasse, bei der eine Serie zum ersten Mal anhält; Pfeiltasten "
                         "wählen eine, Leertaste oder Klick auf das Kästchen hakt sie an oder ab"));
@@ -149,11 +149,11 @@ void NameControlsForScreenReaders(Tform1& form) {
     form.b_close->setAccessibleDescription(QStringLiteral("Beendet das Programm"));
 
     quorx::widgets::SetCellWords(form.sg_matrix, [&form](int column, int row) {
-        const int number = row * kMatrixSide + column + 1;
+        const int number = quorx::MatrixNumber(column, row);
         return StateWords(form.matrixStates()[static_cast<std::size_t>(number)]);
     });
     quorx::widgets::SetCellDescription(form.sg_matrix, [&form](int column, int row) {
-        return MatrixCellDescription(form, row * kMatrixSide + column + 1);
+        return MatrixCellDescription(form, quorx::MatrixNumber(column, row));
     });
     new MatrixWordsWatcher(form);
     quorx::widgets::SetCellDescription(form.sg_tipp,
