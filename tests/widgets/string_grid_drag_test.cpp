@@ -10,6 +10,7 @@
 #include <memory>
 #include <utility>
 
+#include "support/timer_ticks.h"
 #include "widgets/string_grid.h"
 
 using quorx::widgets::StringGrid;
@@ -20,25 +21,12 @@ using Cell = std::pair<int, int>;
 
 enum class Interruption { Hide, Disable, FocusElsewhere, GrabLost, ModalWindow, ReleasedElsewhere };
 
-constexpr int kAutoScrollMs = 60;
-
 QPoint CellCentre(int column, int row) {
     return {2 + 31 * column + 15, 2 + 25 * row + 12};
 }
 
 Cell CurrentOf(const StringGrid& grid) {
     return {grid.currentColumn(), grid.currentRow()};
-}
-
-// Lets three autoscroll periods pass, counted by a timer of the same
-// period: a walk still running would have moved on by then.
-void LetThreeTicksPass() {
-    int ticks = 0;
-    QTimer reference;
-    reference.setInterval(kAutoScrollMs);
-    QObject::connect(&reference, &QTimer::timeout, [&] { ++ticks; });
-    reference.start();
-    QTRY_VERIFY(ticks >= 3);
 }
 
 }  // namespace
@@ -76,21 +64,30 @@ private slots:
     }
     // Pressed on 25 and dragged out to the lower right: the walk runs until
     // the interruption and not a cell further; the release that comes in
-    // the end clicks nothing, and keys move the current cell for good.
+    // the end clicks nothing, and keys move the current cell for good. The
+    // walk's ticks are the test's own, so that a busy machine cannot make
+    // it step twice before the test looks.
     void interruptedDragStopsWalking() {
         QFETCH(Interruption, interruption);
         QSignalSpy clicks(grid_, &StringGrid::clicked);
-        const QPoint outside(300, 250);
         QTest::mousePress(grid_, Qt::LeftButton, {}, CellCentre(3, 3));
-        QTest::mouseMove(grid_, outside);
-        QTRY_COMPARE(CurrentOf(*grid_), Cell(4, 4));
+        QTest::mouseMove(grid_, QPoint(300, 250));
+        QTimer* const walk = grid_->findChild<QTimer*>(QStringLiteral("autoScroll"));
+        QVERIFY(walk != nullptr && walk->isActive());
+        quorx::test::HoldStill(walk);
+        quorx::test::Tick(walk);
+        const Cell stopped(4, 4);
+        QCOMPARE(CurrentOf(*grid_), stopped);
 
         QDialog modal;
         interrupt(interruption, modal);
-        const Cell stopped = CurrentOf(*grid_);
-        LetThreeTicksPass();
+        // A release that went elsewhere is found at the next tick, which
+        // must not step either.
+        if (interruption == Interruption::ReleasedElsewhere) {
+            quorx::test::Tick(walk);
+        }
+        QVERIFY(!walk->isActive());
         QCOMPARE(CurrentOf(*grid_), stopped);
-        QVERIFY(stopped != Cell(6, 6));
 
         restore(interruption, modal);
         if (interruption != Interruption::ReleasedElsewhere) {
@@ -101,10 +98,8 @@ private slots:
         grid_->setFocus(Qt::OtherFocusReason);
         QTest::keyClick(grid_, Qt::Key_Left);
         QTest::keyClick(grid_, Qt::Key_Up);
-        const Cell moved{stopped.first - 1, stopped.second - 1};
-        QCOMPARE(CurrentOf(*grid_), moved);
-        LetThreeTicksPass();
-        QCOMPARE(CurrentOf(*grid_), moved);
+        QCOMPARE(CurrentOf(*grid_), Cell(3, 3));
+        QVERIFY(!walk->isActive());
         QCOMPARE(clicks.count(), 2);
     }
 
