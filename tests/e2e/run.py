@@ -9,7 +9,8 @@ Decorate it with @harness_options(window_manager=False) for a bare X
 server, or @harness_options(x_server=False) for none (desktop is then None;
 the scenario brings its own screen, e.g. wayland.Weston). On failure the
 newest screen still alive is saved as DIR/<file>-<name>.png and its path
-printed; the exit status is the number of failed scenarios.
+printed, and so is what the X server, the window manager and the program
+said; the exit status is the number of failed scenarios.
 """
 
 import argparse
@@ -70,9 +71,11 @@ def main():
                 function(desktop, args.program)
             except Exception:
                 failed += 1
-                traceback.print_exc()
+                traceback.print_exc(file=sys.stdout)
                 where = harness.save_on_failure(desktop) if desktop else (
                     f"screenshot: {shot}" if os.path.exists(shot) else "no screenshot")
+                if desktop:
+                    harness.report_on_failure(desktop)
                 print(f"FAIL {name} ({time.monotonic() - started:.1f} s) {where}", flush=True)
                 continue
         print(f"ok   {name} ({time.monotonic() - started:.1f} s)", flush=True)

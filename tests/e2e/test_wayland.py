@@ -79,7 +79,9 @@ def scenario_without_x_server_opens_on_native_wayland(_, program):
         client_on_screen(session, q.COMPACT)
         assert process.poll() is None
         process.kill()
-        output = process.communicate()[0].decode(errors="replace")
+        process.wait()
+        with open(process.log, errors="replace") as f:
+            output = f.read()
         assert "xcb" not in output, f"an X11 attempt was reported: {output}"
 
 
