@@ -41,7 +41,7 @@ QPoint BoardCellCentre(int column, int row) {
     return {2 + 31 * column + 15, 2 + 25 * row + 12};
 }
 
-enum class Gesture { Click, Drag, DoubleClick, RightClick, MiddleClick };
+enum class Gesture { Click, Drag, ReleaseElsewhere, DoubleClick, RightClick, MiddleClick };
 
 using Cell = std::pair<int, int>;
 
@@ -335,6 +335,12 @@ void StringGridTest::mouseGesturesSelectAndClickAtRelease_data() {
     QTest::newRow("press on one cell, release on another")
         << Gesture::Drag << Cell{0, 0} << BoardCellCentre(1, 1) << BoardCellCentre(4, 2)
         << Cell{4, 2} << 1;
+    // The pointer comes to the release point with no move the grid sees (a
+    // move lost to a busy machine, or coalesced away): the release itself
+    // says where it is.
+    QTest::newRow("press on one cell, release on another it never moved to")
+        << Gesture::ReleaseElsewhere << Cell{0, 0} << BoardCellCentre(1, 1) << BoardCellCentre(5, 3)
+        << Cell{5, 3} << 1;
     QTest::newRow("double click") << Gesture::DoubleClick << Cell{0, 0} << BoardCellCentre(3, 3)
                                   << none << Cell{3, 3} << 1;
     QTest::newRow("right click") << Gesture::RightClick << Cell{0, 0} << BoardCellCentre(3, 3)
@@ -367,6 +373,10 @@ void StringGridTest::mouseGesturesSelectAndClickAtRelease() {
             QTest::mouseMove(grid, to);
             QCOMPARE(CurrentOf(*grid), expected);
             QCOMPARE(spy.count(), 0);
+            QTest::mouseRelease(grid, Qt::LeftButton, {}, to);
+            break;
+        case Gesture::ReleaseElsewhere:
+            QTest::mousePress(grid, Qt::LeftButton, {}, from);
             QTest::mouseRelease(grid, Qt::LeftButton, {}, to);
             break;
         case Gesture::DoubleClick:
