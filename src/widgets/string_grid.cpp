@@ -98,11 +98,6 @@ void StringGrid::setCell(int column, int row, const QString& text) {
     AnnounceCellText(this, column, row);
 }
 
-void StringGrid::clearCells() {
-    std::fill(texts_.begin(), texts_.end(), QString());
-    update();
-}
-
 void StringGrid::setCellColor(const QColor& color) {
     cellColor_ = color;
     update();
@@ -116,13 +111,6 @@ void StringGrid::setLineColor(const QColor& color) {
 void StringGrid::setTextColor(const QColor& color) {
     textColor_ = color;
     update();
-}
-
-void StringGrid::setCurrentCell(int column, int row) {
-    if (column < 0 || column >= columnCount_ || row < 0 || row >= rowCount_) {
-        return;
-    }
-    moveCurrent({column, row});
 }
 
 void StringGrid::setDisplayOnly(bool displayOnly) {

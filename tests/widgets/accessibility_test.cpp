@@ -15,6 +15,7 @@
 #include <QTest>
 #include <memory>
 
+#include "support/grid_cells.h"
 #include "widgets/check_list_box.h"
 #include "widgets/string_grid.h"
 
@@ -111,7 +112,7 @@ private slots:
 
         // Without the focus a move is a selection only.
         other_->setFocus();
-        grid_->setCurrentCell(0, 1);
+        quorx::test::MoveCurrentCell(*grid_, 0, 1);
         QVERIFY(!cells->cellAt(1, 0)->state().focused);
     }
 
