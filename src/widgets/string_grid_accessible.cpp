@@ -172,7 +172,7 @@ QString StringGridCellAccessible::text(QAccessible::Text type) const {
     if (grid == nullptr) {
         return {};
     }
-    const QString own = grid->cell(column_, row_);
+    QString own = grid->cell(column_, row_);
     switch (type) {
         case QAccessible::Name: {
             const QString extra = words();
