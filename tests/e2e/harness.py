@@ -19,13 +19,18 @@ a user. Runs with Debian's /usr/bin/python3 and python3-xlib only.
 
 Desktop(window_manager=True, size=(1280, 800))
     Starts Xvfb on a free display (-displayfd) and, if asked, openbox, and
-    waits until openbox manages windows. Attributes: display (Xlib), root,
+    waits until openbox has finished starting. Attributes: display (Xlib), root,
     name (":N"), size. Desktop.attach(name, size) instead takes an X server
     that runs already (XWayland) for input and geometry.
     start(path, title, env=None) -> App   a fresh program; waits for its
                                           viewable top-level window and,
                                           under a window manager, for the
                                           keyboard focus on it
+    log_file(label), spawn_logged(label, argv, env, **popen)
+                                          a log of the session's, listed in
+                                          its failure report; a process
+                                          writing to one (process.log)
+    failure_report() -> str               every log, the top-level windows
     move(x, y), press(button=1), release(button=1), click(x, y, button=1)
     drag(x0, y0, x1, y1, steps=10)        press, move in steps, release
     wheel(notches)                        positive: away from the user (up)
