@@ -267,15 +267,25 @@ class Image:
             f.write(chunk(b"IEND", b""))
 
 
-def kill_group(process):
-    """Kills a process started in a session of its own, with its children."""
+def kill_group(process, grace=5.0):
+    """Ends a process started in a session of its own, with its children:
+    asked first (SIGTERM), so that an X server removes its lock file and
+    sockets, and killed if it has not ended within `grace` seconds. A
+    killed server leaves them behind, and the next server to take the
+    display for free races another over the stale lock: two servers then
+    share one display number, each with part of its sockets."""
     if process is None or process.poll() is not None:
         return
-    try:
-        os.killpg(process.pid, signal.SIGKILL)
-    except ProcessLookupError:
-        pass
-    process.wait(timeout=10)
+    for sig, wait in ((signal.SIGTERM, grace), (signal.SIGKILL, 10)):
+        try:
+            os.killpg(process.pid, sig)
+        except ProcessLookupError:
+            pass
+        try:
+            process.wait(timeout=wait)
+            return
+        except subprocess.TimeoutExpired:
+            continue
 
 
 class Session:
