@@ -199,12 +199,15 @@ class Heard:
 
 
 def scenario_focus_and_changes_are_announced(desktop, program):
-    app, root = start(desktop, program)
-    stop = by_name(root, "list", "Ziehen bis")
-    tip_row = by_name(root, "table", "Tipp")
-    matrix = by_name(root, "table", "Zahlenfeld")
+    # Listening before the program starts: it sends only the events that
+    # someone listens to, and hears of a listener added later only some
+    # time after, so that what it does meanwhile goes unheard.
     heard = Heard()
     try:
+        app, root = start(desktop, program)
+        stop = by_name(root, "list", "Ziehen bis")
+        tip_row = by_name(root, "table", "Tipp")
+        matrix = by_name(root, "table", "Zahlenfeld")
         # "Zufall" rewrites the tip: the matrix cells say their new state.
         tip = random_tip(app, tip_row)
         heard.wait_for(("focus:", "Zufall", 0), "the button focused")
