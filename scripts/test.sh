@@ -18,5 +18,6 @@ ctest --preset release -j "$(nproc)"
 cmake --preset asan
 cmake --build --preset asan
 ctest --preset asan
+scripts/test-architectures.sh
 
 scripts/fuzz.sh

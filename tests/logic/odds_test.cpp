@@ -5,10 +5,10 @@
 #include <ostream>
 #include <string>
 
-#include "case_name.h"
 #include "logic/odds_text.h"
 #include "logic/result_rows.h"
 #include "logic/series.h"
+#include "support/logic/case_name.h"
 
 namespace quorx {
 namespace {
