@@ -17,6 +17,7 @@ packages=(
   appstream
   python3-pyatspi at-spi2-core dbus xclip
   orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng locales
+  dpkg-dev debhelper lintian desktop-file-utils man-db groff-base x11-utils xz-utils
 )
 
 # The screen-reader scenarios hear Orca speak German, as a German user does.

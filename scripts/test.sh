@@ -21,3 +21,4 @@ ctest --preset asan
 scripts/test-architectures.sh
 
 scripts/fuzz.sh
+scripts/package.sh

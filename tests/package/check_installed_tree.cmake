@@ -7,11 +7,15 @@ if(NOT result EQUAL 0)
 endif()
 
 foreach(file
-    bin/quorx
-    share/applications/${APP_ID}.desktop
-    share/metainfo/${APP_ID}.metainfo.xml
-    share/icons/hicolor/48x48/apps/quorx.png
-    share/doc/Quorx/LICENSE)
+    ${BINDIR}/quorx
+    ${DATADIR}/applications/${APP_ID}.desktop
+    ${DATADIR}/metainfo/${APP_ID}.metainfo.xml
+    ${DATADIR}/icons/hicolor/16x16/apps/quorx.png
+    ${DATADIR}/icons/hicolor/32x32/apps/quorx.png
+    ${DATADIR}/icons/hicolor/48x48/apps/quorx.png
+    ${DATADIR}/icons/hicolor/scalable/apps/quorx.svg
+    ${MANDIR}/man6/quorx.6
+    ${DOCDIR}/LICENSE)
   if(NOT EXISTS ${PREFIX}/${file})
     message(FATAL_ERROR "not installed: ${file}")
   endif()
