@@ -29,7 +29,9 @@ constexpr int kMaximum = 2147483646;
 // than 64 bits.
 constexpr qsizetype kMaxSignificantDigits = 10;
 
-bool IsAsciiDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool IsAsciiDigit(char16_t c) {
+    return c >= u'0' && c <= u'9';
+}
 
 // The reading rule, told differently from the field's own loop: first the
 // shape of the text, then its length, and only then its value.
@@ -132,7 +134,9 @@ void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
 // Laying out a text in a script not seen before makes Qt ask fontconfig for
 // fallback fonts, and those patterns are never freed: a leak in the font
 // stack, not in the field, and it would stop every run within seconds.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     defaultHandler = qInstallMessageHandler(QuietHandler);

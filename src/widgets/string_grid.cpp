@@ -102,11 +102,6 @@ void StringGrid::setCell(int column, int row, const QString& text) {
     }
 }
 
-void StringGrid::clearCells() {
-    std::fill(texts_.begin(), texts_.end(), QString());
-    update();
-}
-
 void StringGrid::setCellColor(const QColor& color) {
     cellColor_ = color;
     update();
@@ -120,15 +115,6 @@ void StringGrid::setLineColor(const QColor& color) {
 void StringGrid::setTextColor(const QColor& color) {
     textColor_ = color;
     update();
-}
-
-void StringGrid::setCurrentCell(int column, int row) {
-    if (column < 0 || column >= columnCount_ || row < 0 || row >= rowCount_) {
-        return;
-    }
-    if (moveCurrent({column, row})) {
-        AnnounceCurrentCell(this);
-    }
 }
 
 void StringGrid::setDisplayOnly(bool displayOnly) {

@@ -44,17 +44,14 @@ public:
     // Every write repaints its cell, whether or not the text changed.
     QString cell(int column, int row) const;
     void setCell(int column, int row, const QString& text);
-    void clearCells();
 
     void setCellColor(const QColor& color);
     void setLineColor(const QColor& color);
     void setTextColor(const QColor& color);
 
+    // The current cell starts at column 0, row 0; only the user moves it.
     int currentColumn() const { return current_.column; }
     int currentRow() const { return current_.row; }
-    // Moves the current cell and scrolls it into view; out-of-range
-    // coordinates are ignored.
-    void setCurrentCell(int column, int row);
 
     // First visible column and row.
     int leftColumn() const { return firstVisible_.column; }

@@ -228,7 +228,7 @@ QString StringGridCellAccessible::text(QAccessible::Text type) const {
     if (grid == nullptr) {
         return {};
     }
-    const QString own = grid->cell(column_, row_);
+    QString own = grid->cell(column_, row_);
     const GridReading* reading = ReadingOf(grid);
     switch (type) {
         case QAccessible::Name: {

@@ -355,25 +355,39 @@ void Tform1::b_zufallClick() {
 }
 
 void Tform1::clbClickCheck() {
-    se_oft->setEnabled(true);
-    for (int i = 0; i < clb->count(); ++i) {
-        if (clb->isChecked(i)) {
-            se_oft->setEnabled(false);
-        }
-    }
+    se_oft->setEnabled(!stopTarget());
 }
 
-void Tform1::b_startClick() {
+quorx::TStopTarget Tform1::stopTarget() const {
     std::array<bool, quorx::kStopTargetItems> checked{};
     for (std::size_t i = 0; i < checked.size(); ++i) {
         checked[i] = clb->isChecked(static_cast<int>(i));
     }
-    const quorx::TStopTarget target = quorx::StopTargetOf(checked);
+    return quorx::StopTargetOf(checked);
+}
+
+void Tform1::b_startClick() {
+    const quorx::TStopTarget target = stopTarget();
     const quorx::TTip tip = ReadTip(*sg_tipp);
     // Pressing "Start" takes the focus from the field, which brings its
     // value into range; the clamp keeps any other way in just as safe.
     const int n = std::clamp(se_oft->value(), 1, quorx::kMaxDrawCount);
-    if (!target) {
+
+    showRunningView(/*withProgress=*/!target);
+    const quorx::TRunResult result = runDraws(tip, n, target);
+    if (quorx::IsSingleDraw(n, target)) {
+        showSingleDraw(result);
+    } else {
+        showSeries(result);
+    }
+    showResultView();
+}
+
+// With a stop target the list stays and the bar hidden; without one the
+// bar takes the list's place.
+void Tform1::showRunningView(bool withProgress) {
+    running_ = true;
+    if (withProgress) {
         pgb->show();
         clb->hide();
         l_stop->hide();
@@ -381,7 +395,9 @@ void Tform1::b_startClick() {
     sg_matrix->hide();
     // Nothing is repainted while the run lasts: paint "Loading..." and the bar now.
     repaint();
+}
 
+quorx::TRunResult Tform1::runDraws(const quorx::TTip& tip, int n, quorx::TStopTarget target) {
     quorx::TRunResult result;
     if (target) {
         result = quorx::engine::RunDraws(random_, tip, n, target);
@@ -402,38 +418,45 @@ void Tform1::b_startClick() {
     if (const auto now = quorx::widgets::CatchUpWithDisplayServer(this)) {
         staleInput_->dropInputUpTo(*now);
     }
+    return result;
+}
 
-    if (quorx::IsSingleDraw(n, target)) {
-        setOuterHeight(kCompactHeight);
-        int column = 0;
-        result.lastDraw.numbers.ForEachAscending(
-            [&](int number) { sg_ziehung->setCell(column++, 0, NumberText(number)); });
-        e_zusatz->setText(NumberText(result.lastDraw.supplementary));
-        setLabel2Text(FromShortText(quorx::HitText(result.lastEvaluation)));
-    } else {
-        setLabel2Text(QStringLiteral("Ziehungen"));
-        for (int i = 0; i < kTipCells; ++i) {
-            sg_ziehung->setCell(i, 0, QString());
-        }
-        e_zusatz->clear();
-        setOuterHeight(kEnlargedHeight);
-        const QByteArray separator = decimalSeparator_.toUtf8();
-        const std::string_view separatorView(separator.constData(),
-                                             static_cast<std::size_t>(separator.size()));
-        const auto counts = quorx::ResultRowCounts(result);
-        for (int row = 0; row < quorx::kResultRows; ++row) {
-            const std::uint32_t count = counts[static_cast<std::size_t>(row)];
-            sg_ausgabe->setCell(1, row, FromShortText(quorx::CountText(count)));
-            sg_ausgabe->setCell(
-                2, row,
-                FromShortText(quorx::PercentText(count, result.drawsPerformed, separatorView)));
-        }
+void Tform1::showSingleDraw(const quorx::TRunResult& result) {
+    setOuterHeight(kCompactHeight);
+    int column = 0;
+    result.lastDraw.numbers.ForEachAscending(
+        [&](int number) { sg_ziehung->setCell(column++, 0, NumberText(number)); });
+    e_zusatz->setText(NumberText(result.lastDraw.supplementary));
+    setLabel2Text(FromShortText(quorx::HitText(result.lastEvaluation)));
+}
+
+void Tform1::showSeries(const quorx::TRunResult& result) {
+    setLabel2Text(QStringLiteral("Ziehungen"));
+    for (int i = 0; i < kTipCells; ++i) {
+        sg_ziehung->setCell(i, 0, QString());
     }
+    e_zusatz->clear();
+    setOuterHeight(kEnlargedHeight);
+    const QByteArray separator = decimalSeparator_.toUtf8();
+    const std::string_view separatorView(separator.constData(),
+                                         static_cast<std::size_t>(separator.size()));
+    const auto counts = quorx::ResultRowCounts(result);
+    for (int row = 0; row < quorx::kResultRows; ++row) {
+        const std::uint32_t count = counts[static_cast<std::size_t>(row)];
+        sg_ausgabe->setCell(1, row, FromShortText(quorx::CountText(count)));
+        sg_ausgabe->setCell(
+            2, row, FromShortText(quorx::PercentText(count, result.drawsPerformed, separatorView)));
+    }
+    lastSeries_ = result;
+}
 
+// Showing the matrix repaints it in the colours of the rows just written.
+void Tform1::showResultView() {
     pgb->hide();
     clb->show();
     l_stop->show();
     sg_matrix->show();
+    running_ = false;
 }
 
 quorx::TMatrixStates Tform1::matrixStates() const {

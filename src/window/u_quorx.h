@@ -2,9 +2,13 @@
 
 #include <QString>
 #include <QWidget>
+#include <optional>
 
 #include "logic/matrix_marking.h"
 #include "logic/random.h"
+#include "logic/run_result.h"
+#include "logic/series.h"
+#include "logic/tip.h"
 #include "widgets/progress_bar.h"
 
 class QLabel;
@@ -52,7 +56,19 @@ public:
     // the draw row and the supplementary box show right now.
     quorx::TMatrixStates matrixStates() const;
 
-    // The controls, named for what they hold.
+    // True while a Start runs: from the moment it shows "Loading..." until
+    // the window shows the outcome.
+    bool running() const { return running_; }
+
+    // The outcome of the last series, the one the result table shows; none
+    // before the first. A reset keeps it, as it keeps the table's counts.
+    const std::optional<quorx::TRunResult>& lastSeries() const { return lastSeries_; }
+
+    // The controls. Their names are the ones the window was designed with,
+    // not descriptions: a prefix for the kind (sg_ string grid, b_ button,
+    // e_ edit box, l_ label, se_ spin edit), clb the stop-target list, pgb
+    // the progress bar; Button1 ("?") and Label2 (the hit text) keep the
+    // default names their kind of control is given.
     quorx::widgets::StringGrid* sg_tipp;
     quorx::widgets::StringGrid* sg_ziehung;
     QLabel* Label2;
@@ -95,7 +111,18 @@ private:
     void setOuterHeight(int height);
     void setLabel2Text(const QString& text);
 
+    // The steps of a Start: the stop target the list's marks give, the
+    // running view, the draws, then the outcome and the window as before.
+    quorx::TStopTarget stopTarget() const;
+    void showRunningView(bool withProgress);
+    quorx::TRunResult runDraws(const quorx::TTip& tip, int n, quorx::TStopTarget target);
+    void showSingleDraw(const quorx::TRunResult& result);
+    void showSeries(const quorx::TRunResult& result);
+    void showResultView();
+
     const QString decimalSeparator_;
     quorx::TRandom random_;
     quorx::widgets::StaleInputFilter* staleInput_;
+    bool running_ = false;
+    std::optional<quorx::TRunResult> lastSeries_;
 };

@@ -19,13 +19,18 @@ a user. Runs with Debian's /usr/bin/python3 and python3-xlib only.
 
 Desktop(window_manager=True, size=(1280, 800))
     Starts Xvfb on a free display (-displayfd) and, if asked, openbox, and
-    waits until openbox manages windows. Attributes: display (Xlib), root,
+    waits until openbox has finished starting. Attributes: display (Xlib), root,
     name (":N"), size. Desktop.attach(name, size) instead takes an X server
     that runs already (XWayland) for input and geometry.
     start(path, title, env=None) -> App   a fresh program; waits for its
                                           viewable top-level window and,
                                           under a window manager, for the
                                           keyboard focus on it
+    log_file(label), spawn_logged(label, argv, env, **popen)
+                                          a log of the session's, listed in
+                                          its failure report; a process
+                                          writing to one (process.log)
+    failure_report() -> str               every log, the top-level windows
     move(x, y), press(button=1), release(button=1), click(x, y, button=1)
     drag(x0, y0, x1, y1, steps=10)        press, move in steps, release
     wheel(notches)                        positive: away from the user (up)
@@ -56,7 +61,14 @@ Image: width, height, pixel(x, y) -> (r, g, b), pixels() -> iterator of
 
 wait_until(condition, what, timeout=5.0) polls condition() until it returns
     a true value and returns that value, or raises WaitTimeout (an
-    AssertionError) naming `what`. The harness never sleeps a fixed time.
+    AssertionError) naming `what`. The harness never sleeps a fixed time,
+    and never repeats an action: every click and key is sent once, and a
+    scenario waits for its effect.
+
+Every process a session starts (the X server, the window manager, each
+program) writes its output to a log of its own; a failing scenario prints
+them (failure_report), with the top-level windows the X server has, so that
+it says why a window never came. App.output() is the program's output so far.
 
 Under a window manager a click is held back until the window manager has
 seen it, while keys go through at once: wait for a click's effect on
@@ -65,7 +77,8 @@ screen before typing what should follow it.
 @harness_options(window_manager=False) sets a scenario's Desktop options
 (x_server=False: no Desktop at all). run.py runs every scenario_* function
 of a file with a fresh desktop and program; a screen that an exception
-closes first saves itself to failure_screenshot (save_on_failure).
+closes first saves itself to failure_screenshot (save_on_failure) and
+prints its logs (report_on_failure).
 """
 
 import os
@@ -109,6 +122,27 @@ def save_on_failure(screen):
     return f"screenshot: {path}"
 
 
+def report_on_failure(screen):
+    """Prints what the screen's processes said, once per screen."""
+    if getattr(screen, "_reported", False):
+        return
+    screen._reported = True
+    print(screen.failure_report(), flush=True)
+
+
+def tail(path, lines=80):
+    """The last lines of a log, or a note that it is empty or gone."""
+    try:
+        with open(path, errors="replace") as f:
+            text = f.read().splitlines()
+    except OSError as e:
+        return f"(unreadable: {e})"
+    if not text:
+        return "(nothing)"
+    cut = len(text) - lines
+    return "\n".join(([f"({cut} earlier lines left out)"] if cut > 0 else []) + text[-lines:])
+
+
 def wait_until(condition, what, timeout=5.0, interval=0.01):
     deadline = time.monotonic() + timeout
     while True:
@@ -119,18 +153,6 @@ def wait_until(condition, what, timeout=5.0, interval=0.01):
             raise WaitTimeout(f"timed out after {timeout:g} s waiting for {what}")
         time.sleep(interval)
 
-
-def until(action, condition, what, tries=3, timeout=2):
-    """Does `action` until `condition` holds and returns its value. On a
-    busy machine the fake input now and then loses a click or a key; each
-    action here may be repeated without changing the outcome."""
-    for _ in range(tries):
-        action()
-        try:
-            return wait_until(condition, what, timeout=timeout)
-        except AssertionError:
-            continue
-    raise AssertionError(f"no input came through: {what}")
 
 
 class Image:
@@ -245,26 +267,38 @@ class Image:
             f.write(chunk(b"IEND", b""))
 
 
-def kill_group(process):
-    """Kills a process started in a session of its own, with its children."""
+def kill_group(process, grace=5.0):
+    """Ends a process started in a session of its own, with its children:
+    asked first (SIGTERM), so that an X server removes its lock file and
+    sockets, and killed if it has not ended within `grace` seconds. A
+    killed server leaves them behind, and the next server to take the
+    display for free races another over the stale lock: two servers then
+    share one display number, each with part of its sockets."""
     if process is None or process.poll() is not None:
         return
-    try:
-        os.killpg(process.pid, signal.SIGKILL)
-    except ProcessLookupError:
-        pass
-    process.wait(timeout=10)
+    for sig, wait in ((signal.SIGTERM, grace), (signal.SIGKILL, 10)):
+        try:
+            os.killpg(process.pid, sig)
+        except ProcessLookupError:
+            pass
+        try:
+            process.wait(timeout=wait)
+            return
+        except subprocess.TimeoutExpired:
+            continue
 
 
 class Session:
     """A display server for one scenario, as a context manager: _start()
-    on entry, close() on exit, with a screenshot saved if the scenario
-    failed. A start that fails closes what it had started."""
+    on entry, close() on exit, with a screenshot saved and the logs printed
+    if the scenario failed. A start that fails closes what it had started,
+    after printing what its processes said."""
 
     def __enter__(self):
         try:
             self._start()
         except BaseException:
+            report_on_failure(self)
             self.close()
             raise
         return self
@@ -272,8 +306,44 @@ class Session:
     def __exit__(self, exc_type, *exc):
         if exc_type is not None and issubclass(exc_type, Exception):
             save_on_failure(self)
+            report_on_failure(self)
         self.close()
         return False
+
+    def log_file(self, label):
+        """A new log in the session's folder, listed in its failure report."""
+        logs = self.__dict__.setdefault("_logs", [])
+        name = "".join(c if c.isalnum() else "-" for c in label)
+        path = os.path.join(self._temp, f"{len(logs):02d}-{name}.log")
+        logs.append((label, path))
+        return path
+
+    def spawn_logged(self, label, argv, env, **kwargs):
+        """Starts argv in a process group of its own (killing the group
+        takes along whatever it started), its output in a log of its own."""
+        path = self.log_file(label)
+        with open(path, "wb") as log:
+            process = subprocess.Popen(
+                argv, env=env, start_new_session=True, stdin=subprocess.DEVNULL,
+                stdout=log, stderr=subprocess.STDOUT, **kwargs)
+        process.log = path
+        self._processes.append(process)
+        return process
+
+    def failure_report(self):
+        """What every process of the session said, each with its status."""
+        lines = [f"=== {type(self).__name__} {getattr(self, 'name', '')}".rstrip()]
+        status = {getattr(p, "log", None): p.poll() for p in self._processes}
+        for label, path in self.__dict__.get("_logs", []):
+            if path in status:
+                label += " (running)" if status[path] is None else f" (status {status[path]})"
+            lines.append(f"--- {label} ---")
+            lines.append(tail(path))
+        lines += self.report_extra()
+        return "\n".join(lines)
+
+    def report_extra(self):
+        return []
 
 
 class Desktop(Session):
@@ -310,25 +380,18 @@ class Desktop(Session):
             shutil.rmtree(self._temp, ignore_errors=True)
             self._temp = None
 
-    def _spawn(self, argv, env=None, **kwargs):
-        # Own process group: killing it takes along whatever it started.
-        process = subprocess.Popen(
-            argv, env=env, start_new_session=True, stdin=subprocess.DEVNULL, **kwargs
-        )
-        self._processes.append(process)
-        return process
-
     def _start(self):
         self._temp = tempfile.mkdtemp(prefix="quorx-e2e-")
         read_end, write_end = os.pipe()
         width, height = self.size
-        self._spawn(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24",
-             "-nolisten", "tcp", "-noreset"],
-            pass_fds=(write_end,),
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-        )
-        os.close(write_end)
+        try:
+            self.spawn_logged(
+                "Xvfb",
+                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24",
+                 "-nolisten", "tcp", "-noreset"],
+                env=None, pass_fds=(write_end,))
+        finally:
+            os.close(write_end)
         number = b""
         with os.fdopen(read_end, "rb") as pipe:
             while not number.endswith(b"\n"):
@@ -362,27 +425,33 @@ class Desktop(Session):
         return env
 
     def _start_openbox(self):
-        self._spawn(["openbox", "--sm-disable"], env=self.env,
-                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        check = self.display.intern_atom("_NET_SUPPORTING_WM_CHECK")
+        # Openbox announces itself (_NET_SUPPORTING_WM_CHECK) before it has
+        # finished starting, and a window mapped in between is never
+        # managed: it stays unmapped, and the screen black. The command it
+        # runs once started is the sign that it handles windows.
+        started = os.path.join(self._temp, "openbox-started")
+        openbox = self.spawn_logged(
+            "openbox", ["openbox", "--sm-disable", "--startup", f"touch {started}"], env=self.env)
 
-        def managing():
-            prop = self.root.get_full_property(check, Xatom.WINDOW)
-            return bool(prop and prop.value)
+        def ready():
+            if openbox.poll() is not None:
+                raise RuntimeError(f"openbox ended with status {openbox.returncode}")
+            return os.path.exists(started)
 
-        wait_until(managing, "openbox to manage windows", timeout=10)
+        wait_until(ready, "openbox to finish starting", timeout=20)
 
     # -- programs ---------------------------------------------------------
 
     def start(self, path, title, env=None):
         full_env = dict(self.env)
         full_env.update(env or {})
-        process = self._spawn([path], env=full_env)
+        process = self.spawn_logged(os.path.basename(path), [path], env=full_env)
         app = App(self, process, title)
 
         def found():
             if process.poll() is not None:
-                raise RuntimeError(f"{path} ended with status {process.returncode}")
+                raise RuntimeError(
+                    f"{path} ended with status {process.returncode}; it said:\n{tail(process.log)}")
             windows = [w for w in self.top_levels(process.pid) if self.window_name(w) == title]
             return windows[0] if windows else None
 
@@ -392,6 +461,37 @@ class Desktop(Session):
             # would go elsewhere.
             wait_until(app.has_input_focus, "the window manager to focus the window", timeout=10)
         return app
+
+    def report_extra(self):
+        if self.display is None:
+            return []
+        lines = ["--- the X server's top-level windows, viewable or named ---"]
+        try:
+            for window in self.root.query_tree().children:
+                described = self._describe(window)
+                if described:
+                    lines.append(described)
+        except Exception as e:  # the server itself may be gone
+            lines.append(f"(none read: {e})")
+        return lines
+
+    def _describe(self, window):
+        """A line on a top-level window and the clients a frame holds, or
+        None for the unnamed helper windows that no one sees."""
+        try:
+            attrs = window.get_attributes()
+            g = window.get_geometry()
+            names = [self.window_name(window)]
+            names += [self.window_name(c) for c in window.query_tree().children]
+            names = [repr(n) for n in names if n]
+            if not names and attrs.map_state != X.IsViewable:
+                return None
+            state = {X.IsUnmapped: "unmapped", X.IsUnviewable: "unviewable",
+                     X.IsViewable: "viewable"}[attrs.map_state]
+            return (f"0x{window.id:x} {g.width}x{g.height}+{g.x}+{g.y} {state} "
+                    f"{', '.join(names) or 'unnamed'}")
+        except error.XError:
+            return f"0x{window.id:x} (gone)"
 
     def window_name(self, window):
         try:
@@ -609,6 +709,11 @@ class App:
 
     def running(self):
         return self.process.poll() is None
+
+    def output(self):
+        """What the program wrote to its standard output and error so far."""
+        with open(self.process.log, errors="replace") as f:
+            return f.read()
 
     def wait_exit(self, what, timeout=10.0):
         wait_until(lambda: not self.running(), what, timeout=timeout)

@@ -2,6 +2,7 @@
 program:
 
     /usr/bin/python3 run.py PROGRAM SCENARIO_FILE [--screenshots DIR] [-k NAME]
+                            [--dbus-session]
 
 A scenario is a module-level function scenario_<name>(desktop, program)
 that starts the program itself (so that it can prepare the desktop first).
@@ -9,15 +10,26 @@ Decorate it with @harness_options(window_manager=False) for a bare X
 server, or @harness_options(x_server=False) for none (desktop is then None;
 the scenario brings its own screen, e.g. wayland.Weston). On failure the
 newest screen still alive is saved as DIR/<file>-<name>.png and its path
-printed; the exit status is the number of failed scenarios.
+printed, and so is what the X server, the window manager and the program
+said; the exit status is the number of failed scenarios.
+
+--dbus-session runs the file inside a D-Bus session of its own
+(dbus-run-session), with a runtime folder of its own: the accessibility
+bus the session starts on demand puts its socket there, and without one
+it would take ~/.cache/at-spi/bus, which every other session on the
+machine takes too, so that one session's programs end up on another's
+bus.
 """
 
 import argparse
 import contextlib
 import importlib.util
 import os
+import shutil
 import signal
+import subprocess
 import sys
+import tempfile
 import time
 import traceback
 
@@ -34,6 +46,19 @@ def load(path):
     return name, module
 
 
+def in_dbus_session(argv):
+    """This run again, without --dbus-session, in a D-Bus session whose
+    services get a runtime folder of their own."""
+    runtime = tempfile.mkdtemp(prefix="quorx-e2e-bus-")
+    try:
+        env = dict(os.environ, XDG_RUNTIME_DIR=runtime)
+        argv = [a for a in argv if a != "--dbus-session"]
+        return subprocess.run(["dbus-run-session", "--", sys.executable, os.path.abspath(__file__),
+                               *argv], env=env, check=False).returncode
+    finally:
+        shutil.rmtree(runtime, ignore_errors=True)
+
+
 def main():
     # Terminated (a test timeout): unwind, so that every server and program
     # started is killed on the way out.
@@ -43,7 +68,10 @@ def main():
     parser.add_argument("scenarios")
     parser.add_argument("--screenshots", default=os.getcwd())
     parser.add_argument("-k", dest="only", help="run only scenarios containing this")
+    parser.add_argument("--dbus-session", action="store_true")
     args = parser.parse_args()
+    if args.dbus_session:
+        return in_dbus_session(sys.argv[1:])
 
     file_name, module = load(args.scenarios)
     scenarios = [(n[len("scenario_"):], f) for n, f in vars(module).items()
@@ -70,9 +98,11 @@ def main():
                 function(desktop, args.program)
             except Exception:
                 failed += 1
-                traceback.print_exc()
+                traceback.print_exc(file=sys.stdout)
                 where = harness.save_on_failure(desktop) if desktop else (
                     f"screenshot: {shot}" if os.path.exists(shot) else "no screenshot")
+                if desktop:
+                    harness.report_on_failure(desktop)
                 print(f"FAIL {name} ({time.monotonic() - started:.1f} s) {where}", flush=True)
                 continue
         print(f"ok   {name} ({time.monotonic() - started:.1f} s)", flush=True)

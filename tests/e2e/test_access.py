@@ -7,7 +7,7 @@ import pyatspi
 from gi.repository import GLib
 
 import quorx_window as q
-from harness import until, wait_until
+from harness import wait_until
 
 ACCESSIBLE = {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}
 
@@ -61,10 +61,10 @@ def cell_names(table):
 
 
 def random_tip(app, tip):
-    """Clicks "Zufall" until the tip row reads six numbers, and returns them."""
-    return until(lambda: q.click(app, q.ZUFALL),
-                 lambda: (lambda row: [int(t) for t in row] if all(row) else None)(
-                     cell_names(tip)[0]), "six tip numbers")
+    """Clicks "Zufall" and returns the six numbers the tip row then reads."""
+    q.click(app, q.ZUFALL)
+    return wait_until(lambda: (lambda row: [int(t) for t in row] if all(row) else None)(
+        cell_names(tip)[0]), "six tip numbers")
 
 
 def scenario_every_control_has_a_german_name(desktop, program):
@@ -99,7 +99,8 @@ def scenario_a_single_draw_reads_as_on_screen(desktop, program):
     supplementary = by_name(root, "text", "Zusatzzahl")
     matrix = by_name(root, "table", "Zahlenfeld")
     tipped = random_tip(app, tip)
-    until(lambda: q.click(app, q.START), lambda: all(cell_names(draw)[0]), "six drawn numbers")
+    q.click(app, q.START)
+    wait_until(lambda: all(cell_names(draw)[0]), "six drawn numbers")
 
     drawn = [int(t) for t in cell_names(draw)[0]]
     extra = int(supplementary.queryText().getText(0, -1))
@@ -124,9 +125,10 @@ def scenario_a_single_draw_reads_as_on_screen(desktop, program):
     # The current cell follows the pointer and the keys: 1, then Right to 2.
     first = matrix.queryTable().getAccessibleAt(0, 0)
     second = matrix.queryTable().getAccessibleAt(0, 1)
-    until(lambda: q.click_number(app, 1), lambda: "focused" in states(first), "cell 1 focused")
-    until(lambda: desktop.key("Right"), lambda: "focused" in states(second), "cell 2 focused",
-          tries=1)
+    q.click_number(app, 1)
+    wait_until(lambda: "focused" in states(first), "cell 1 focused")
+    desktop.key("Right")
+    wait_until(lambda: "focused" in states(second), "cell 2 focused")
     assert "focused" not in states(first)
 
 
@@ -162,8 +164,8 @@ def scenario_the_result_table_reads_its_rows(desktop, program):
     stop = by_name(root, "list", "Ziehen bis")
     stop.getChildAtIndex(0).queryAction().doAction(0)
     wait_until(lambda: "checked" in states(stop.getChildAtIndex(0)), "3 Richtige checked")
-    until(lambda: q.click(app, q.START), lambda: cell_names(table)[1][1] == "1",
-          "the first 3 Treffer in the table", timeout=5)
+    q.click(app, q.START)
+    wait_until(lambda: cell_names(table)[1][1] == "1", "the first 3 Treffer in the table")
     rows = cell_names(table)
     assert [r[0] for r in rows] == LABELS
     draws = int(rows[0][1])
@@ -202,12 +204,15 @@ class Heard:
 
 
 def scenario_focus_and_changes_are_announced(desktop, program):
-    app, root = start(desktop, program)
-    stop = by_name(root, "list", "Ziehen bis")
-    tip_row = by_name(root, "table", "Tipp")
-    matrix = by_name(root, "table", "Zahlenfeld")
+    # Listening before the program starts: it sends only the events that
+    # someone listens to, and hears of a listener added later only some
+    # time after, so that what it does meanwhile goes unheard.
     heard = Heard()
     try:
+        app, root = start(desktop, program)
+        stop = by_name(root, "list", "Ziehen bis")
+        tip_row = by_name(root, "table", "Tipp")
+        matrix = by_name(root, "table", "Zahlenfeld")
         # "Zufall" rewrites the tip: the matrix cells say their new state.
         tip = random_tip(app, tip_row)
         heard.wait_for(("focus:", "Zufall", 0), "the button focused")
@@ -215,9 +220,9 @@ def scenario_focus_and_changes_are_announced(desktop, program):
             heard.wait_for(("object:property-change:accessible-name", f"{n}, Tipp", 0),
                            "a tip number's new words")
         # Back in the matrix on 1, Right makes 2 the current cell.
-        until(lambda: q.click_number(app, 1),
-              lambda: "focused" in states(matrix.queryTable().getAccessibleAt(0, 0)),
-              "cell 1 focused")
+        q.click_number(app, 1)
+        wait_until(lambda: "focused" in states(matrix.queryTable().getAccessibleAt(0, 0)),
+                   "cell 1 focused")
         desktop.key("Right")
         name = "2, Tipp" if 2 in tip else "2"
         heard.wait_for(("focus:", name, 0), "the new current cell focused")

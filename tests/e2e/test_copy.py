@@ -4,7 +4,7 @@ from the X clipboard as another program pastes it."""
 import subprocess
 
 import quorx_window as q
-from harness import until, wait_until
+from harness import wait_until
 
 SILVER = (192, 192, 192)
 LABELS = ["Ziehungen", "3 Treffer", "3 Treffer mit Zz.", "4 Treffer", "4 Treffer mit Zz.",
@@ -18,24 +18,22 @@ def clipboard(desktop):
 
 
 def copied(desktop, expected_check, what):
-    """Presses Ctrl+C until the clipboard passes the check: copying again
-    changes nothing, and a modifier now and then lost by the fake input
-    must not fail the test."""
-    for _ in range(5):
-        desktop.key("c", "Control_L")
-        try:
-            return wait_until(
-                lambda: (lambda t: t if t is not None and expected_check(t) else None)(
-                    clipboard(desktop)), what, timeout=1)
-        except AssertionError:
-            continue
-    raise AssertionError(f"nothing copied: {what}; the clipboard holds {clipboard(desktop)!r}")
+    """Presses Ctrl+C once and returns the clipboard once it passes the check."""
+    desktop.key("c", "Control_L")
+    try:
+        return wait_until(
+            lambda: (lambda t: t if t is not None and expected_check(t) else None)(
+                clipboard(desktop)), what)
+    except AssertionError:
+        raise AssertionError(f"nothing copied: {what}; the clipboard holds "
+                             f"{clipboard(desktop)!r}") from None
 
 
 def random_tip(app):
-    return until(lambda: q.click(app, q.ZUFALL),
-                 lambda: (lambda g: g if len(g) == 6 else None)(q.numbers_in(app, "grey")),
-                 "a random tip")
+    """Clicks "Zufall", which takes the focus, and returns the tip it made."""
+    q.click(app, q.ZUFALL)
+    return wait_until(lambda: (lambda g: g if len(g) == 6 else None)(q.numbers_in(app, "grey")),
+                      "a random tip")
 
 
 def has_focus(app, grid, first_column_width):
@@ -45,30 +43,31 @@ def has_focus(app, grid, first_column_width):
     return app.pixel(*corner) == SILVER
 
 
-def tab_to(app, grid, first_column_width, what):
-    """Presses Tab until the grid has the focus; a lost key costs one more."""
-    for _ in range(30):
-        try:
-            return wait_until(lambda: has_focus(app, grid, first_column_width), what,
-                              timeout=0.3)
-        except AssertionError:
-            app.desktop.key("Tab")
-    raise AssertionError(f"Tab never reached {what}")
+# The tab order from a button to a grid: matrix, Start, Zufall, Neu, tip
+# row, draw row, Exit, result table.
+TABS = {("Zufall", "tip row"): 2, ("Start", "draw row"): 4, ("Start", "result table"): 6}
+
+
+def tab_to(app, grid, first_column_width, focused, what):
+    """From the focused button, the Tab presses that lead to the grid."""
+    for _ in range(TABS[focused, what]):
+        app.desktop.key("Tab")
+    wait_until(lambda: has_focus(app, grid, first_column_width), f"Tab to reach {what}")
 
 
 def scenario_the_rows_copy_their_numbers(desktop, program):
     app = q.start(desktop, program)
     tip = random_tip(app)
-    tab_to(app, q.TIP_ROW, 30, "the tip row")
+    tab_to(app, q.TIP_ROW, 30, "Zufall", "tip row")
     expected = "\t".join(str(n) for n in sorted(tip))
     assert copied(desktop, lambda t: t == expected, "the tip on the clipboard") == expected
     # Copying changed nothing on screen: the tip is still there.
     assert q.numbers_in(app, "grey") == tip
 
-    drawn = until(lambda: q.click(app, q.START),
-                  lambda: (lambda d: d if len(d) == 6 else None)(
-                      q.numbers_in(app, "red", "yellow")), "the draw in the matrix")
-    tab_to(app, q.DRAW_ROW, 30, "the draw row")
+    q.click(app, q.START)
+    drawn = wait_until(lambda: (lambda d: d if len(d) == 6 else None)(
+        q.numbers_in(app, "red", "yellow")), "the draw in the matrix")
+    tab_to(app, q.DRAW_ROW, 30, "Start", "draw row")
     expected = "\t".join(str(n) for n in sorted(drawn))
     assert copied(desktop, lambda t: t == expected, "the draw on the clipboard") == expected
 
@@ -79,14 +78,11 @@ def scenario_the_result_table_copies_as_tab_separated_rows(desktop, program):
     # A series without typing: until the first "3 Richtige", whose box is
     # at the left edge of the list.
     box = (q.STOP_LIST.x + 4, q.STOP_LIST.y + 4, 13, 13)
-    until(lambda: app.click(box[0] + 6, box[1] + 6),
-          lambda: q.darkest(app.capture(*box)) == (0, 0, 0), "the check mark")
-    # A run that has begun ends with the enlarged window; only a lost click
-    # is repeated.
-    until(lambda: None if q.matrix_hidden(app) else q.click(app, q.START),
-          lambda: q.client_size(app) == q.ENLARGED, "the enlarged window", timeout=5)
-    wait_until(lambda: not q.matrix_hidden(app), "the run to end", timeout=20)
-    tab_to(app, q.TABLE, 159, "the result table")
+    app.click(box[0] + 6, box[1] + 6)
+    wait_until(lambda: q.darkest(app.capture(*box)) == (0, 0, 0), "the check mark")
+    q.click(app, q.START)
+    q.wait_run_end(app)
+    tab_to(app, q.TABLE, 159, "Start", "result table")
     text = copied(desktop, lambda t: t.startswith("Ziehungen\t"), "the table on the clipboard")
     rows = [line.split("\t") for line in text.split("\n")]
     assert [r[0] for r in rows] == LABELS, text

@@ -43,15 +43,23 @@ def scenario_xwayland_keeps_the_place_and_both_heights(_, program):
         assert windows, "no X11 window: the program took native Wayland"
         app = App(desktop, process, q.TITLE)
         app.window = windows[0]
+        # Weston's window manager keeps the X frame at the X root's origin
+        # and moves it to where the output shows it only when the window
+        # next repaints, as the spin button does under the pointer: a click
+        # placed by the X geometry before then has its release (after the
+        # press repainted) land beside the window.
+        up = (q.COUNT.x + q.COUNT.width - 10, q.COUNT.y + 8)
+        app.move(*up)
+        wait_until(lambda: app.client()[:2] == client[:2],
+                   f"the X window at {client[:2]}, where the output shows it", timeout=30)
         # A series of 2 draws: the spin button's up arrow, Zufall, Start,
-        # each seen on the output before the next (clicks in one burst are
-        # not all taken here).
+        # each seen on the output before the next.
         def field(shot):
             return [shot.pixel(client.x + q.COUNT.x + x, client.y + q.COUNT.y + 16)
                     for x in range(4, 40)]
 
         one = field(shot)
-        app.click(q.COUNT.x + q.COUNT.width - 10, q.COUNT.y + 8)
+        app.click(*up)
         wait_until(lambda: field(session.screenshot()) != one, "the count to go up", timeout=30)
         q.click(app, q.ZUFALL)
 
@@ -79,7 +87,9 @@ def scenario_without_x_server_opens_on_native_wayland(_, program):
         client_on_screen(session, q.COMPACT)
         assert process.poll() is None
         process.kill()
-        output = process.communicate()[0].decode(errors="replace")
+        process.wait()
+        with open(process.log, errors="replace") as f:
+            output = f.read()
         assert "xcb" not in output, f"an X11 attempt was reported: {output}"
 
 

@@ -2,7 +2,8 @@
 renderer, optionally with XWayland, and its screenshooter for the screen.
 
     with Weston(xwayland=True) as session:     # killed on exit
-        process = session.start(program)        # QT_QPA_PLATFORM left unset
+        process = session.start(program)        # QT_QPA_PLATFORM left unset;
+                                                # its output in process.log
         shot = session.screenshot()             # harness.Image of the output
         session.x_display                       # ":N" of XWayland, or None
         Desktop.attach(session.x_display, session.size)   # XTest input there
@@ -40,18 +41,12 @@ class Weston(Session):
             shutil.rmtree(self._temp, ignore_errors=True)
             self._temp = None
 
-    def _spawn(self, argv, env, **kwargs):
-        process = subprocess.Popen(argv, env=env, start_new_session=True,
-                                   stdin=subprocess.DEVNULL, **kwargs)
-        self._processes.append(process)
-        return process
-
     def _start(self):
         self._temp = tempfile.mkdtemp(prefix="quorx-wayland-")
         runtime = os.path.join(self._temp, "runtime")
         os.makedirs(runtime, mode=0o700)
         self.socket = f"quorx-e2e-{os.getpid()}-{next(_sockets)}"
-        self.log = os.path.join(self._temp, "weston.log")
+        weston_log = self.log_file("weston's own log")
         env = {k: v for k, v in os.environ.items()
                if not k.startswith(("QT_", "WAYLAND_", "XDG_", "DISPLAY"))}
         env.update({"XDG_RUNTIME_DIR": runtime, "HOME": self._temp,
@@ -61,19 +56,20 @@ class Weston(Session):
         width, height = self.size
         argv = ["weston", "--backend=headless-backend.so", "--use-pixman",
                 f"--width={width}", f"--height={height}", f"--socket={self.socket}",
-                "--idle-time=0", f"--log={self.log}",
+                "--idle-time=0", f"--log={weston_log}",
                 # Lets the screenshooter (a client weston did not launch) read the output.
                 "--debug"]
         if self.xwayland:
             argv.append("--xwayland")
-        self._spawn(argv, env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # XWayland writes to Weston's output, beside the log Weston keeps itself.
+        self.spawn_logged("weston", argv, env)
         socket_path = os.path.join(runtime, self.socket)
         wait_until(lambda: os.path.exists(socket_path), "the Weston socket", timeout=15)
         if self.xwayland:
             pattern = re.compile(r"xserver listening on display (:\d+)")
 
             def listening():
-                with open(self.log, errors="replace") as f:
+                with open(weston_log, errors="replace") as f:
                     found = pattern.search(f.read())
                 return found.group(1) if found else None
 
@@ -95,8 +91,8 @@ class Weston(Session):
         return env
 
     def start(self, path, extra_env=None):
-        return self._spawn([path], self.env(extra_env),
-                           stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        """The program, its output in a log (process.log) of its own."""
+        return self.spawn_logged(os.path.basename(path), [path], self.env(extra_env))
 
     def save_screenshot(self, path):
         self.screenshot().save_png(path)
@@ -104,9 +100,13 @@ class Weston(Session):
     def screenshot(self):
         work = tempfile.mkdtemp(dir=self._temp)
         try:
-            subprocess.run(["weston-screenshooter"], cwd=work, env=self.env(), check=True,
-                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=30)
-            (path,) = glob.glob(os.path.join(work, "*.png"))
+            done = subprocess.run(["weston-screenshooter"], cwd=work, env=self.env(),
+                                  capture_output=True, timeout=30)
+            shots = glob.glob(os.path.join(work, "*.png"))
+            if done.returncode != 0 or len(shots) != 1:
+                raise RuntimeError(f"weston-screenshooter ended with status {done.returncode}, "
+                                   f"{len(shots)} pictures: {done.stderr.decode(errors='replace')}")
+            (path,) = shots
             return Image.load_png(path)
         finally:
             shutil.rmtree(work, ignore_errors=True)

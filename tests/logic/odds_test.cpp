@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "logic/odds_text.h"
 #include "logic/result_rows.h"
 #include "logic/series.h"
+#include "support/logic/case_name.h"
 
 namespace quorx {
 namespace {
@@ -103,24 +105,40 @@ TEST(OddsTest, GroupsAndRoundsNumbers) {
     }
 }
 
-TEST(OddsTest, StopTargetTextGivesChanceShareAndMeanWait) {
-    EXPECT_EQ(StopTargetOddsText(3, ","),
-              "Chance je Ziehung: 1 zu 60,9 (1,6419%)\n"
-              "229\u00a0600 von 13\u00a0983\u00a0816 möglichen Ziehungen\n"
-              "Im Mittel zum ersten Mal nach 60,9 Ziehungen");
-    EXPECT_EQ(StopTargetOddsText(6, "."),
-              "Chance je Ziehung: 1 zu 13\u00a0983\u00a0816 (unter 0.0001%)\n"
-              "1 von 13\u00a0983\u00a0816 möglichen Ziehungen\n"
-              "Im Mittel zum ersten Mal nach 13\u00a0983\u00a0816 Ziehungen");
-    EXPECT_EQ(StopTargetOddsText(9, ","),
-              "Chance je Ziehung: 1 zu 2\u00a0330\u00a0636 (unter 0,0001%)\n"
-              "6 von 13\u00a0983\u00a0816 möglichen Ziehungen\n"
-              "Im Mittel zum ersten Mal nach 2\u00a0330\u00a0636 Ziehungen");
-    EXPECT_EQ(StopTargetOddsText(4, ","),
-              "Chance je Ziehung: 1 zu 1\u00a0082,8 (0,0924%)\n"
-              "12\u00a0915 von 13\u00a0983\u00a0816 möglichen Ziehungen\n"
-              "Im Mittel zum ersten Mal nach 1\u00a0082,8 Ziehungen");
+struct StopTargetTextCase {
+    const char* name;
+    THitClass hitClass;
+    const char* separator;
+    // "1 zu" this, which is also the mean wait in draws.
+    const char* oneIn;
+    const char* percent;
+    const char* perSixOutOf49;
+};
+
+void PrintTo(const StopTargetTextCase& c, std::ostream* os) {
+    *os << c.name;
 }
+
+class StopTargetTextTest : public ::testing::TestWithParam<StopTargetTextCase> {};
+
+TEST_P(StopTargetTextTest, GivesChanceShareAndMeanWait) {
+    const StopTargetTextCase& c = GetParam();
+    EXPECT_EQ(StopTargetOddsText(c.hitClass, c.separator),
+              std::string("Chance je Ziehung: 1 zu ") + c.oneIn + " (" + c.percent + ")\n" +
+                  c.perSixOutOf49 + " von 13\u00a0983\u00a0816 möglichen Ziehungen\n" +
+                  "Im Mittel zum ersten Mal nach " + c.oneIn + " Ziehungen");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StopTargetTextTest,
+    ::testing::Values(StopTargetTextCase{"ThreeHits", 3, ",", "60,9", "1,6419%", "229\u00a0600"},
+                      StopTargetTextCase{"FourHits", 4, ",", "1\u00a0082,8", "0,0924%",
+                                         "12\u00a0915"},
+                      StopTargetTextCase{"SixHitsWithAPoint", 6, ".", "13\u00a0983\u00a0816",
+                                         "unter 0.0001%", "1"},
+                      StopTargetTextCase{"FiveHitsAndSupplementary", 9, ",", "2\u00a0330\u00a0636",
+                                         "unter 0,0001%", "6"}),
+    CaseName());
 
 TEST(OddsTest, ResultRowTextComparesWithTheDrawsPerformed) {
     EXPECT_EQ(ResultRowOddsText(1, std::nullopt, ","), "Erwarteter Anteil: 1,6419%");

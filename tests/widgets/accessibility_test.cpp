@@ -15,6 +15,7 @@
 #include <QTest>
 #include <memory>
 
+#include "support/grid_cells.h"
 #include "widgets/announcement.h"
 #include "widgets/check_list_box.h"
 #include "widgets/spin_edit.h"
@@ -113,7 +114,7 @@ private slots:
 
         // Without the focus a move is a selection only.
         other_->setFocus();
-        grid_->setCurrentCell(0, 1);
+        quorx::test::MoveCurrentCell(*grid_, 0, 1);
         QVERIFY(!cells->cellAt(1, 0)->state().focused);
     }
 
@@ -141,7 +142,7 @@ private slots:
         QAccessibleTableInterface* cells = Interface(grid_)->tableInterface();
         QCOMPARE(cells->cellAt(0, 0)->text(QAccessible::Description), QStringLiteral("Zelle 0 0"));
         QCOMPARE(cells->cellAt(0, 1)->text(QAccessible::Description), QString());
-        grid_->setCurrentCell(1, 0);
+        quorx::test::MoveCurrentCell(*grid_, 1, 0);
         QCOMPARE(cells->cellAt(0, 1)->text(QAccessible::Description), QStringLiteral("Zelle 1 0"));
         QCOMPARE(cells->cellAt(0, 0)->text(QAccessible::Description), QString());
         grid_->setCell(1, 0, QString());

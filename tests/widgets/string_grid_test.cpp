@@ -18,6 +18,7 @@
 
 #include "support/colours.h"
 #include "support/gestures.h"
+#include "support/grid_cells.h"
 #include "support/pixels.h"
 
 using quorx::widgets::StringGrid;
@@ -29,6 +30,7 @@ using quorx::test::DoubleClick;
 using quorx::test::kBlack;
 using quorx::test::kGray;
 using quorx::test::kSilver;
+using quorx::test::MoveCurrentCell;
 
 // The 7x7 board: 30-wide columns, 24-high rows in a 220x179 widget.
 constexpr int kBoardColumns = 7;
@@ -41,7 +43,7 @@ QPoint BoardCellCentre(int column, int row) {
     return {2 + 31 * column + 15, 2 + 25 * row + 12};
 }
 
-enum class Gesture { Click, Drag, DoubleClick, RightClick, MiddleClick };
+enum class Gesture { Click, Drag, ReleaseElsewhere, DoubleClick, RightClick, MiddleClick };
 
 using Cell = std::pair<int, int>;
 
@@ -116,7 +118,7 @@ private slots:
 
     void scrollingKeepsCurrentCellVisible_data();
     void scrollingKeepsCurrentCellVisible();
-    void setCurrentCellScrollsToo();
+    void pointerWorksInTheScrolledView();
     void fittingGridNeverScrolls();
 
 private:
@@ -217,7 +219,7 @@ void StringGridTest::unfocusedGridPaintsCurrentCellHighlighted() {
 
 void StringGridTest::focusedGridMarksCurrentCellWithDottedRectangle() {
     StringGrid* grid = makeBoard();
-    grid->setCurrentCell(2, 1);
+    MoveCurrentCell(*grid, 2, 1);
     grid->setFocus(Qt::OtherFocusReason);
     QVERIFY(grid->hasFocus());
     const QImage image = grid->grab().toImage();
@@ -257,7 +259,7 @@ void StringGridTest::textStartsTwoPixelsInsideTheCell() {
 
 void StringGridTest::drawCellIsEmittedOncePerVisibleCellWithPreparedPainter() {
     StringGrid* grid = makeBoard();
-    grid->setCurrentCell(1, 0);
+    MoveCurrentCell(*grid, 1, 0);
     struct Call {
         int count = 0;
         QRect rect;
@@ -302,7 +304,7 @@ void StringGridTest::drawCellIsEmittedOncePerVisibleCellWithPreparedPainter() {
 
 void StringGridTest::drawCellCoversOnlyVisibleCellsOfAScrolledGrid() {
     StringGrid* grid = makeResultTable();
-    grid->setCurrentCell(2, 0);
+    MoveCurrentCell(*grid, 2, 0);
     QCOMPARE(grid->leftColumn(), 1);
     std::map<Cell, int> calls;
     connect(grid, &StringGrid::drawCell, grid, [&](QPainter*, int column, int row, const QRect&) {
@@ -335,6 +337,12 @@ void StringGridTest::mouseGesturesSelectAndClickAtRelease_data() {
     QTest::newRow("press on one cell, release on another")
         << Gesture::Drag << Cell{0, 0} << BoardCellCentre(1, 1) << BoardCellCentre(4, 2)
         << Cell{4, 2} << 1;
+    // The pointer comes to the release point with no move the grid sees (a
+    // move lost to a busy machine, or coalesced away): the release itself
+    // says where it is.
+    QTest::newRow("press on one cell, release on another it never moved to")
+        << Gesture::ReleaseElsewhere << Cell{0, 0} << BoardCellCentre(1, 1) << BoardCellCentre(5, 3)
+        << Cell{5, 3} << 1;
     QTest::newRow("double click") << Gesture::DoubleClick << Cell{0, 0} << BoardCellCentre(3, 3)
                                   << none << Cell{3, 3} << 1;
     QTest::newRow("right click") << Gesture::RightClick << Cell{0, 0} << BoardCellCentre(3, 3)
@@ -351,7 +359,7 @@ void StringGridTest::mouseGesturesSelectAndClickAtRelease() {
     QFETCH(Cell, expected);
     QFETCH(int, clicks);
     StringGrid* grid = makeBoard();
-    grid->setCurrentCell(start.first, start.second);
+    MoveCurrentCell(*grid, start.first, start.second);
     QSignalSpy spy(grid, &StringGrid::clicked);
 
     switch (gesture) {
@@ -367,6 +375,10 @@ void StringGridTest::mouseGesturesSelectAndClickAtRelease() {
             QTest::mouseMove(grid, to);
             QCOMPARE(CurrentOf(*grid), expected);
             QCOMPARE(spy.count(), 0);
+            QTest::mouseRelease(grid, Qt::LeftButton, {}, to);
+            break;
+        case Gesture::ReleaseElsewhere:
+            QTest::mousePress(grid, Qt::LeftButton, {}, from);
             QTest::mouseRelease(grid, Qt::LeftButton, {}, to);
             break;
         case Gesture::DoubleClick:
@@ -499,7 +511,7 @@ void StringGridTest::keysMoveCurrentCellAndClickOnlyOnChange() {
     QFETCH(Cell, expected);
     QFETCH(int, clicks);
     StringGrid* grid = makeBoard();
-    grid->setCurrentCell(start.first, start.second);
+    MoveCurrentCell(*grid, start.first, start.second);
     grid->setFocus(Qt::OtherFocusReason);
     QSignalSpy spy(grid, &StringGrid::clicked);
 
@@ -523,7 +535,7 @@ void StringGridTest::pageKeysMoveByFullyVisibleRows() {
     QFETCH(int, key);
     QFETCH(int, expectedRow);
     StringGrid* grid = makeGrid(2, 20, {40, 40}, 24, QSize(90, 129));
-    grid->setCurrentCell(1, startRow);
+    MoveCurrentCell(*grid, 1, startRow);
     grid->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(grid, static_cast<Qt::Key>(key));
     QCOMPARE(CurrentOf(*grid), Cell(1, expectedRow));
@@ -544,7 +556,7 @@ void StringGridTest::otherKeysAreLeftToTheParent() {
 
 void StringGridTest::tabMovesFocusOnWithoutClick() {
     StringGrid* grid = makeBoard();
-    grid->setCurrentCell(2, 2);
+    MoveCurrentCell(*grid, 2, 2);
     grid->setFocus(Qt::OtherFocusReason);
     QSignalSpy spy(grid, &StringGrid::clicked);
     QTest::keyClick(grid, Qt::Key_Tab);
@@ -575,7 +587,7 @@ void StringGridTest::wheelNotchesMoveRows() {
     QFETCH(int, expectedRow);
     QFETCH(int, clicks);
     StringGrid* grid = makeBoard();
-    grid->setCurrentCell(3, startRow);
+    MoveCurrentCell(*grid, 3, startRow);
     grid->setFocus(Qt::OtherFocusReason);
     QSignalSpy spy(grid, &StringGrid::clicked);
     for (const int delta : deltas) {
@@ -595,7 +607,7 @@ void StringGridTest::wheelIsIgnoredWithoutFocus() {
 
 void StringGridTest::wheelDoesNothingInOneRowGrid() {
     StringGrid* grid = makeGrid(6, 1, std::vector<int>(6, 30), 24, QSize(190, 29));
-    grid->setCurrentCell(2, 0);
+    MoveCurrentCell(*grid, 2, 0);
     grid->setFocus(Qt::OtherFocusReason);
     QSignalSpy spy(grid, &StringGrid::clicked);
     SendWheel(*grid, -120);
@@ -609,15 +621,15 @@ void StringGridTest::programCallsNeverClick() {
     grid->setFocus(Qt::OtherFocusReason);
     QSignalSpy spy(grid, &StringGrid::clicked);
     grid->setCell(3, 3, QStringLiteral("7"));
-    grid->setCurrentCell(5, 6);
+    grid->setCell(0, 0, QStringLiteral("1"));
+    grid->setCell(0, 0, QStringLiteral("1"));
     grid->repaint();
     grid->grab();
-    grid->clearCells();
     QCOMPARE(spy.count(), 0);
-    QCOMPARE(CurrentOf(*grid), Cell(5, 6));
+    QCOMPARE(CurrentOf(*grid), Cell(0, 0));
+    QCOMPARE(grid->cell(3, 3), QStringLiteral("7"));
+    grid->setCell(3, 3, QString());
     QCOMPARE(grid->cell(3, 3), QString());
-    grid->setCell(1, 2, QStringLiteral("x"));
-    QCOMPARE(grid->cell(1, 2), QStringLiteral("x"));
 }
 
 void StringGridTest::displayOnlyPressShowsForbiddenCursorAndChangesNothing_data() {
@@ -634,7 +646,7 @@ void StringGridTest::displayOnlyPressShowsForbiddenCursorAndChangesNothing() {
         grid->setCursor(Qt::PointingHandCursor);
     }
     QCOMPARE(grid->focusPolicy(), Qt::TabFocus);
-    grid->setCurrentCell(1, 1);
+    MoveCurrentCell(*grid, 1, 1);
     QSignalSpy spy(grid, &StringGrid::clicked);
 
     QTest::mousePress(grid, Qt::LeftButton, {}, BoardCellCentre(4, 4));
@@ -714,9 +726,9 @@ void StringGridTest::scrollingKeepsCurrentCellVisible() {
     QVERIFY(client.contains(grid->cellRect(expected.first, expected.second)));
 }
 
-void StringGridTest::setCurrentCellScrollsToo() {
+void StringGridTest::pointerWorksInTheScrolledView() {
     StringGrid* grid = makeResultTable();
-    grid->setCurrentCell(2, 7);
+    MoveCurrentCell(*grid, 2, 7);
     QCOMPARE(grid->leftColumn(), 1);
     QCOMPARE(grid->topRow(), 1);
     QCOMPARE(grid->cellRect(2, 7), QRect(2 + 275, 2 + 150, 102, 24));
@@ -727,7 +739,7 @@ void StringGridTest::setCurrentCellScrollsToo() {
     QCOMPARE(CurrentOf(*grid), Cell(1, 1));
     QCOMPARE(spy.count(), 1);
 
-    grid->setCurrentCell(0, 0);
+    MoveCurrentCell(*grid, 0, 0);
     QCOMPARE(grid->leftColumn(), 0);
     QCOMPARE(grid->topRow(), 0);
 }

@@ -13,6 +13,7 @@
 #include "logic/random.h"
 #include "support/colours.h"
 #include "support/draw_forecast.h"
+#include "support/grid_cells.h"
 #include "support/pixels.h"
 #include "widgets/string_grid.h"
 #include "window_driver.h"
@@ -356,7 +357,7 @@ private slots:
         Tform1& form = driver.form();
         if (inTip) {
             driver.clickNumber(number);
-            form.sg_matrix->setCurrentCell(0, 0);
+            quorx::test::MoveCurrentCell(*form.sg_matrix, 0, 0);
         }
         const QRect cell = CellOf(form.sg_matrix, number);
         const QImage shown = MatrixImage(form).copy(cell);

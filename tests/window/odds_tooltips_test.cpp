@@ -1,16 +1,19 @@
 // The odds as tooltips over the stop targets and the result table: texts
 // from the logic's counting, only on hover, and nothing else changes.
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QToolTip>
 
 #include "support/gestures.h"
+#include "support/paint_watcher.h"
 #include "widgets/check_list_box.h"
 #include "widgets/spin_edit.h"
 #include "widgets/string_grid.h"
 #include "window_driver.h"
 
 using quorx::test::Hover;
+using quorx::test::PaintWatcher;
 using quorx::test::ShownToolTip;
 
 class OddsToolTipsTest : public QObject {
@@ -77,16 +80,44 @@ private slots:
         QCOMPARE(driver.grab(), after);
     }
 
-    // A run hides the matrix until it ends: a hover that reaches the window
-    // meanwhile shows nothing.
-    void noToolTipWhileTheMatrixIsHidden() {
+    // While a run lasts the window shows nothing new: a hover that reaches
+    // it meanwhile (at the "Loading..." paint before the draws, at each
+    // move of the bar during them) shows no tooltip. After the run it does.
+    void noToolTipWhileARunLasts_data() {
+        QTest::addColumn<bool>("withTarget");
+        QTest::newRow("series") << false;
+        QTest::newRow("until a stop target") << true;
+    }
+    void noToolTipWhileARunLasts() {
+        QFETCH(bool, withTarget);
         WindowDriver driver;
         Tform1& form = driver.form();
-        form.sg_matrix->hide();
+        driver.click(form.b_zufall);
+        int hovers = 0;
+        QStringList shown;
+        const auto hoverAll = [&] {
+            ++hovers;
+            Hover(form.clb->viewport(), form.clb->itemRect(0).center());
+            Hover(form.sg_ausgabe, form.sg_ausgabe->cellRect(1, 0).center());
+            if (QToolTip::isVisible()) {
+                shown << QToolTip::text();
+            }
+        };
+        {
+            const PaintWatcher loading(form.l_loading, hoverAll);
+            const PaintWatcher bar(form.pgb, hoverAll);
+            if (withTarget) {
+                QTest::mousePress(form.clb->viewport(), Qt::LeftButton, {},
+                                  form.clb->checkBoxRect(0).center());
+                driver.click(form.b_start);
+            } else {
+                driver.start(QStringLiteral("1000"));
+            }
+        }
+        QVERIFY(hovers >= (withTarget ? 1 : 100));
+        QVERIFY2(shown.isEmpty(), qPrintable(shown.join(QStringLiteral(" | "))));
         Hover(form.clb->viewport(), form.clb->itemRect(0).center());
-        Hover(form.sg_ausgabe, form.sg_ausgabe->cellRect(1, 0).center());
-        QTest::qWait(50);
-        QVERIFY(!QToolTip::isVisible());
+        QTRY_VERIFY(QToolTip::isVisible());
     }
 };
 
