@@ -8,9 +8,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
-#include <QTimerEvent>
 #include <QWheelEvent>
-#include <chrono>
 #include <map>
 #include <memory>
 #include <utility>
@@ -20,6 +18,7 @@
 #include "support/gestures.h"
 #include "support/grid_cells.h"
 #include "support/pixels.h"
+#include "support/timer_ticks.h"
 
 using quorx::widgets::StringGrid;
 
@@ -61,19 +60,6 @@ bool SendWheel(QWidget& widget, int deltaY) {
     QWheelEvent event = WheelAt(widget, deltaY);
     QApplication::sendEvent(&widget, &event);
     return event.isAccepted();
-}
-
-// Effect: keeps an active timer from ticking by itself, so that only Tick()
-// moves it on.
-void HoldStill(QTimer* timer) {
-    timer->setInterval(std::chrono::hours(1));
-}
-
-// Effect: one tick of an active timer, as its own timer event delivers it.
-void Tick(QTimer* timer) {
-    QVERIFY(timer->isActive());
-    QTimerEvent event(timer->timerId());
-    QCoreApplication::sendEvent(timer, &event);
 }
 
 }  // namespace
@@ -441,11 +427,11 @@ void StringGridTest::autoScrollStopsWhenPointerReturns() {
     QVERIFY(walk->isActive());
     QCOMPARE(walk->interval(), 60);
     QVERIFY(!walk->isSingleShot());
-    HoldStill(walk);
+    quorx::test::HoldStill(walk);
     const int left = grid->currentColumn();
-    Tick(walk);
+    quorx::test::Tick(walk);
     QCOMPARE(CurrentOf(*grid), Cell(left + 1, 2));
-    Tick(walk);
+    quorx::test::Tick(walk);
     QCOMPARE(CurrentOf(*grid), Cell(left + 2, 2));
 
     // Back inside: the pointer's cell, and the walk stops.
@@ -459,9 +445,9 @@ void StringGridTest::autoScrollStopsWhenPointerReturns() {
     // release.
     QTest::mouseMove(grid, QPoint(-20, BoardCellCentre(0, 5).y()));
     QVERIFY(walk->isActive());
-    HoldStill(walk);
+    quorx::test::HoldStill(walk);
     const int right = grid->currentColumn();
-    Tick(walk);
+    quorx::test::Tick(walk);
     QCOMPARE(CurrentOf(*grid), Cell(right - 1, 5));
     QTest::mouseRelease(grid, Qt::LeftButton, {}, QPoint(-20, BoardCellCentre(0, 5).y()));
     QVERIFY(!walk->isActive());
