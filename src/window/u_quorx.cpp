@@ -24,6 +24,7 @@
 #include "widgets/check_list_box.h"
 #include "widgets/display_server_sync.h"
 #include "widgets/focus_wheel_router.h"
+#include "widgets/frame_placement.h"
 #include "widgets/spin_edit.h"
 #include "widgets/stale_input_filter.h"
 #include "widgets/string_grid.h"
@@ -156,7 +157,8 @@ void MakeSilver(QWidget* widget) {
 Tform1::Tform1(QString decimalSeparator, QWidget* parent)
     : QWidget(parent),
       decimalSeparator_(std::move(decimalSeparator)),
-      staleInput_(new quorx::widgets::StaleInputFilter(this)) {
+      staleInput_(new quorx::widgets::StaleInputFilter(this)),
+      placement_(new quorx::widgets::FramePlacement(this, kDesignedPlace)) {
     setWindowTitle(QStringLiteral("Quorx"));
     setWindowIconText(QStringLiteral("Quorx"));
     QFont font(QStringLiteral("MS Sans Serif"));
@@ -174,7 +176,6 @@ Tform1::Tform1(QString decimalSeparator, QWidget* parent)
     ShowOddsInToolTips(*this, decimalSeparator_);
     EnableCopyingResults(*this);
 
-    move(408, 242);
     FormCreate();
     sg_matrix->setFocus(Qt::OtherFocusReason);
 }
@@ -262,7 +263,7 @@ void Tform1::paintEvent(QPaintEvent* event) {
 }
 
 void Tform1::setOuterHeight(int height) {
-    setFixedSize(kClientWidth, height - kClassicFrameHeight);
+    placement_->setFixedSize({kClientWidth, height - kClassicFrameHeight});
 }
 
 void Tform1::setLabel2Text(const QString& text) {
