@@ -33,9 +33,18 @@ protected:
                 break;
             // The window manager frames the window before it is first
             // painted; a move or resize may also come before or after.
+            // Until then (and for good without a window manager) a window
+            // that changes its size, as a message box does once shown, is
+            // placed anew for that size.
+            case QEvent::Resize:
+                if (window_->isVisible() && !isFramed()) {
+                    // Of the same size, the new place brings no resize.
+                    place();
+                    break;
+                }
+                [[fallthrough]];
             case QEvent::Paint:
             case QEvent::Move:
-            case QEvent::Resize:
                 if (window_->isVisible() && corrections_ < kMaxCorrections && isOffCentre()) {
                     ++corrections_;
                     centre();

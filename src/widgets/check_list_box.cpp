@@ -13,6 +13,7 @@
 #include "widgets/check_box.h"
 #include "widgets/device_pixels.h"
 #include "widgets/dotted_focus_rect.h"
+#include "widgets/scroll_arrows_style.h"
 #include "widgets/sunken_frame.h"
 
 namespace quorx::widgets {
@@ -43,6 +44,10 @@ CheckListBox::CheckListBox(QWidget* parent) : QAbstractScrollArea(parent) {
     setLineWidth(kSunkenFrameWidth);
     setFocusPolicy(Qt::StrongFocus);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // One line high, the bar is too short for some styles' own arrows.
+    auto* arrows = new ScrollArrowsStyle;
+    arrows->setParent(this);
+    verticalScrollBar()->setStyle(arrows);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     updateScrollRange();
 }
