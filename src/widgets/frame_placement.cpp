@@ -9,6 +9,8 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "widgets/device_frame.h"
+
 namespace quorx::widgets {
 
 namespace {
@@ -30,6 +32,11 @@ bool IsCreated(const QWidget& window) {
 
 }  // namespace
 
+QPoint FittedOnto(const QRect& frame, const QRect& area) {
+    return {Fit(frame.x(), frame.width(), area.x(), area.width()),
+            Fit(frame.y(), frame.height(), area.y(), area.height())};
+}
+
 FramePlacement::FramePlacement(QWidget* window, QPoint home)
     : QObject(window), window_(window), home_(home), asked_(home) {
     // Moved before the window exists, Qt places it by its frame.
@@ -39,22 +46,40 @@ FramePlacement::FramePlacement(QWidget* window, QPoint home)
 
 void FramePlacement::setFixedSize(const QSize& size) {
     const QSize old = window_->size();
-    window_->setFixedSize(size);
-    window_->setBaseSize(size);
+    const bool grew = size.width() > old.width() || size.height() > old.height();
     if (!IsCreated(*window_)) {
+        window_->setFixedSize(size);
+        window_->setBaseSize(size);
         // Not framed yet: the client area stands for the frame, and the
         // window manager will frame it where it is asked to.
-        asked_ = fitted(home_, size);
+        if (const QScreen* screen = homeScreen()) {
+            asked_ = FittedOnto(QRect(home_, size), screen->availableGeometry());
+        }
         window_->move(asked_);
         return;
     }
+    // Where the frame is, read before the resize asks the window manager
+    // for anything.
+    noteMargins();
+    const QPoint place = frame().topLeft();
+    std::optional<DeviceFrame> device = ReadDeviceFrame(*window_);
+
+    window_->setFixedSize(size);
+    window_->setBaseSize(size);
     // Qt's resize has just had the window placed by its client area; asked
-    // for its frame's place again, it is placed by its frame once more. The
-    // widget's frame position, not the window's: until the window manager
-    // answers the resize, the window's own one is not up to date.
-    const QRect frame = window_->frameGeometry();
-    const bool grew = size.width() > old.width() || size.height() > old.height();
-    moveFrame(grew ? fitted(frame.topLeft(), frame.size()) : frame.topLeft());
+    // for its frame's place again, it is placed by its frame once more.
+    moveFrame(place);
+    if (device) {
+        // In device pixels the frame goes exactly where it belongs, which
+        // also takes back the rounding of Qt's logical place.
+        device->client.setSize((QSizeF(size) * window_->devicePixelRatio()).toSize());
+        const QScreen* screen = homeScreen();
+        const auto area = screen != nullptr ? DeviceAvailableArea(*screen) : std::nullopt;
+        const QRect frame = device->frame();
+        MoveDeviceFrame(*window_, grew && area ? FittedOnto(frame, *area) : frame.topLeft());
+    } else if (grew) {
+        keepOnScreen(size, place);
+    }
 }
 
 bool FramePlacement::eventFilter(QObject* /*watched*/, QEvent* event) {
@@ -65,20 +90,18 @@ bool FramePlacement::eventFilter(QObject* /*watched*/, QEvent* event) {
             }
             break;
         // A window manager frames the window before it is first painted; a
-        // move or resize may come before or after. While it does so, the
-        // window's position passes through values of the reparenting, so
-        // the frame is fitted from where it was asked to go. Without a
-        // window manager it is never framed, and the client area that
-        // stood for the frame was right.
+        // move or resize may come before or after. While it does so, Qt's
+        // idea of the window's position passes through values of the
+        // reparenting, so the frame is reckoned from where it was asked to
+        // go. Without a window manager it is never framed, and the client
+        // area that stood for the frame was right.
         case QEvent::Move:
         case QEvent::Resize:
         case QEvent::Paint:
+            noteMargins();
             if (awaitingFrame_ && window_->isVisible() && isFramed()) {
                 awaitingFrame_ = false;
-                const QPoint target = fitted(asked_, window_->frameGeometry().size());
-                if (target != asked_) {
-                    moveFrame(target);
-                }
+                keepOnScreen(window_->size(), asked_);
             }
             break;
         default:
@@ -87,21 +110,51 @@ bool FramePlacement::eventFilter(QObject* /*watched*/, QEvent* event) {
     return false;
 }
 
-QPoint FramePlacement::fitted(QPoint frame, const QSize& frameSize) const {
-    const QScreen* screen = QGuiApplication::screenAt(home_);
-    if (screen == nullptr) {
-        screen = QGuiApplication::primaryScreen();
+const QScreen* FramePlacement::homeScreen() const {
+    if (const QScreen* screen = QGuiApplication::screenAt(home_)) {
+        return screen;
     }
+    return QGuiApplication::primaryScreen();
+}
+
+void FramePlacement::keepOnScreen(const QSize& size, QPoint logicalFrame) {
+    const QScreen* screen = homeScreen();
     if (screen == nullptr) {
-        return frame;
+        return;
     }
-    const QRect area = screen->availableGeometry();
-    return {Fit(frame.x(), frameSize.width(), area.left(), area.width()),
-            Fit(frame.y(), frameSize.height(), area.top(), area.height())};
+    // In device pixels where the X server has them: Qt's logical ones round
+    // the frame and the screen each by up to half a pixel.
+    const auto device = ReadDeviceFrame(*window_);
+    const auto area = DeviceAvailableArea(*screen);
+    if (device && area) {
+        const QPoint target = FittedOnto(device->frame(), *area);
+        if (target != device->frame().topLeft()) {
+            MoveDeviceFrame(*window_, target);
+        }
+        return;
+    }
+    const QSize frame = QRect(logicalFrame, size).marginsAdded(margins_).size();
+    const QPoint target = FittedOnto(QRect(logicalFrame, frame), screen->availableGeometry());
+    if (target != logicalFrame) {
+        moveFrame(target);
+    }
+}
+
+void FramePlacement::noteMargins() {
+    const QRect outer = window_->frameGeometry();
+    const QRect inner = window_->geometry();
+    if (outer != inner) {
+        margins_ = QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                            outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    }
+}
+
+QRect FramePlacement::frame() const {
+    return window_->geometry().marginsAdded(margins_);
 }
 
 bool FramePlacement::isFramed() const {
-    return window_->frameGeometry() != window_->geometry();
+    return !margins_.isNull();
 }
 
 void FramePlacement::moveFrame(QPoint frame) {

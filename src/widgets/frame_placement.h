@@ -1,12 +1,20 @@
 #pragma once
 
+#include <QMargins>
 #include <QObject>
 #include <QPoint>
 
+class QRect;
+class QScreen;
 class QSize;
 class QWidget;
 
 namespace quorx::widgets {
+
+// Where a frame goes to lie wholly on `area`, moved from where it is by
+// the least distance; a frame larger than the area in one direction goes
+// to the area's start there (left, top), which keeps its title bar on it.
+QPoint FittedOnto(const QRect& frame, const QRect& area);
 
 // The place of a fixed-size top-level window, kept by its frame.
 //
@@ -20,9 +28,8 @@ namespace quorx::widgets {
 // Where it fits there, the window stays where it is. Where it does not,
 // before it is shown, once the window manager has framed it, and each time
 // it grows, it is moved by the least distance that brings the frame onto
-// that area; a frame larger than the area keeps its top-left corner, and
-// with it the title bar, on it. Shrinking never moves it, nor is it ever
-// resized to fit.
+// that area (FittedOnto). Shrinking never moves it, nor is it ever resized
+// to fit. On X11 the fit is reckoned in device pixels, to the pixel.
 class FramePlacement : public QObject {
 public:
     // Places `window`, which is not shown yet; owned by it.
@@ -39,9 +46,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Where the frame goes so that it lies on the home screen's area, from
-    // `frame` (the frame's top-left corner) and the frame's size.
-    QPoint fitted(QPoint frame, const QSize& frameSize) const;
+    const QScreen* homeScreen() const;
+    // Brings the frame onto the home screen's area: on X11 the frame as the
+    // server has it; elsewhere the frame of a client area `size` large at
+    // `logicalFrame`.
+    void keepOnScreen(const QSize& size, QPoint logicalFrame);
+    // The frame's width as last seen: right after a resize Qt may not know
+    // it for a moment and report the client area for the frame.
+    void noteMargins();
+    QRect frame() const;
     bool isFramed() const;
     // Moves the frame, keeping the window placed by its frame.
     void moveFrame(QPoint frame);
@@ -50,6 +63,7 @@ private:
     const QPoint home_;
     // Where the frame was asked to go before the window manager framed it.
     QPoint asked_;
+    QMargins margins_;
     bool awaitingFrame_ = false;
 };
 
