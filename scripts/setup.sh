@@ -14,6 +14,7 @@ packages=(
   weston xwayland qt6-wayland
   appstream
   python3-pyatspi at-spi2-core dbus xclip
+  x11-xserver-utils wmctrl qt6-gtk-platformtheme gnome-themes-extra
 )
 
 missing=()
