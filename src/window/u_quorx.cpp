@@ -24,6 +24,7 @@
 #include "widgets/check_list_box.h"
 #include "widgets/contrast.h"
 #include "widgets/display_server_sync.h"
+#include "widgets/field_underlay.h"
 #include "widgets/focus_wheel_router.h"
 #include "widgets/frame_placement.h"
 #include "widgets/spin_edit.h"
@@ -156,6 +157,13 @@ void MakeSilver(QWidget* widget) {
     widget->setPalette(palette);
 }
 
+// A silver field in a frame the style draws: silver also where, at a
+// fractional scale, the frame's edge lets the window show through.
+void MakeSilverField(QWidget* widget) {
+    MakeSilver(widget);
+    quorx::widgets::PaintBaseBeneathFrame(widget);
+}
+
 // The selection darkened or lightened, as far as needed, for its text to
 // stand out at 4.5:1: against Fusion's blue, for one, white text reaches
 // only 3.7:1, enough for the grids' large digits but not for 15 pixels.
@@ -210,13 +218,13 @@ void Tform1::createControls() {
     e_zusatz->setReadOnly(true);
     e_zusatz->setFont(ArialBold(20));
     e_zusatz->setGeometry(163, 84, 34, 28);
-    MakeSilver(e_zusatz);
+    MakeSilverField(e_zusatz);
 
     se_oft = new SpinEdit(this);
     se_oft->setRange(1, quorx::kMaxDrawCount);
     se_oft->setFont(ArialBold(19));
     se_oft->setGeometry(8, 123, 169, 32);
-    MakeSilver(se_oft);
+    MakeSilverField(se_oft);
 
     l_stop = MakeLabel(this, QStringLiteral("Ziehen bis "), {8, 169, 81, 17}, 15);
 
