@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "widgets/device_frame.h"
+#include "widgets/frame_margins.h"
 
 namespace quorx::widgets {
 
@@ -141,11 +142,8 @@ void FramePlacement::keepOnScreen(const QSize& size, QPoint logicalFrame) {
 }
 
 void FramePlacement::noteMargins() {
-    const QRect outer = window_->frameGeometry();
-    const QRect inner = window_->geometry();
-    if (outer != inner) {
-        margins_ = QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
-                            outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    if (const auto margins = FrameMargins(*window_)) {
+        margins_ = *margins;
     }
 }
 

@@ -14,14 +14,17 @@ void UnwrappedMessageBox::showEvent(QShowEvent* event) {
     unwrap();
 }
 
-// The box sizes itself anew, and wraps again, when its layout asks for it
-// and when its style or font changes.
+// QMessageBox sizes itself anew, and wraps its text again, whenever its
+// layout asks for it: a box on the screen would flicker between the two
+// sizes, and a window manager be asked to place it for each. Shown, it
+// is laid out as any dialog is.
 bool UnwrappedMessageBox::event(QEvent* event) {
-    const bool handled = QMessageBox::event(event);
     if (event->type() == QEvent::LayoutRequest && isVisible()) {
+        const bool handled = QDialog::event(event);
         unwrap();
+        return handled;
     }
-    return handled;
+    return QMessageBox::event(event);
 }
 
 void UnwrappedMessageBox::changeEvent(QEvent* event) {

@@ -30,30 +30,47 @@ TEXTS = {
 }
 
 
-def check_box(window, checked):
-    """The first stop target's box: a border that stands out 3:1 from the
-    list's silver all round, and a tick inside exactly when checked."""
+def box_fault(window, checked):
+    """What is wrong with the first stop target's box, or None: it must
+    have a border that stands out 3:1 from the list's silver all round,
+    and a tick inside exactly when checked."""
     # Left of where a selection starts.
     area = window.capture(Rect(q.STOP_LIST.x + 2, q.STOP_LIST.y + 2, 17, q.STOP_LIST.height - 4))
     border = inked(area, SILVER, threshold=1.5)
-    assert border, "no check box in the list"
+    if not border:
+        return "no check box in the list"
     xs, ys = [x for x, _ in border], [y for _, y in border]
     left, top, right, bottom = min(xs), min(ys), max(xs), max(ys)
-    assert 11 <= right - left + 1 <= 15 and 11 <= bottom - top + 1 <= 15, (
-        f"the check box is {right - left + 1}x{bottom - top + 1} pixels")
+    if not (11 <= right - left + 1 <= 15 and 11 <= bottom - top + 1 <= 15):
+        return f"the check box is {right - left + 1}x{bottom - top + 1} pixels"
     ring = ([(x, top) for x in range(left, right + 1)] + [(x, bottom) for x in range(left, right + 1)]
             + [(left, y) for y in range(top, bottom + 1)] + [(right, y) for y in range(top, bottom + 1)])
     weakest = min(contrast(area.pixel(x, y), SILVER) for x, y in ring)
-    assert weakest >= 3, f"the check box's border stands out only {weakest:.2f}:1 from the silver"
+    if weakest < 3:
+        return f"the check box's border stands out only {weakest:.2f}:1 from the silver"
     inside = Rect(left + 2, top + 2, right - left - 3, bottom - top - 3)
     fill = area.pixel(inside.x, inside.y)
     tick = [(x, y) for y in range(inside.y, inside.y + inside.height)
             for x in range(inside.x, inside.x + inside.width)
             if contrast(area.pixel(x, y), fill) >= 3]
-    if checked:
-        assert len(tick) >= 10, f"a checked box shows {len(tick)} pixels of a tick"
-    else:
-        assert not tick, f"an unchecked box shows {len(tick)} marks that read as a tick"
+    if checked and len(tick) < 10:
+        return f"a checked box shows {len(tick)} pixels of a tick"
+    if not checked and tick:
+        return f"an unchecked box shows {len(tick)} marks that read as a tick"
+    return None
+
+
+def wait_box(window, checked):
+    faults = []
+
+    def right():
+        faults[:] = [box_fault(window, checked)]
+        return faults[0] is None
+
+    try:
+        wait_until(right, f"the box {'checked' if checked else 'unchecked'}")
+    except AssertionError as e:
+        raise AssertionError(f"{e}: {faults[0]}") from None
 
 
 def check_arrows(window, control, bar_width, buttons, what):
@@ -81,22 +98,24 @@ def check_about_box(window):
     window.click(q.ABOUT)
     box = q.wait_box(app)
     width, height = app.desktop.size
+    seen = {}
 
-    def centred():
+    def shown():
+        # Read afresh each time: the box may still be placed anew for the
+        # size it takes once its text is laid out.
         client, frame = app.geometry_of(box)
+        seen.update(frame=frame, lines=text_lines(app.desktop.capture(*client)))
         dx = frame.x + frame.width / 2 - width / 2
         dy = frame.y + frame.height / 2 - height / 2
-        return abs(dx) <= 1 and abs(dy) <= 1 and client
+        # At least the two lines: a box caught while it is painted shows fewer.
+        return abs(dx) <= 1 and abs(dy) <= 1 and seen["lines"] >= 2
 
-    client = wait_until(centred, "the box centred on the screen by its frame", timeout=3)
-    # Painted: at least the two lines (a box caught while it is painted
-    # shows fewer).
-    def painted():
-        lines = text_lines(app.desktop.capture(*client))
-        return lines if lines >= 2 else None
-
-    lines = wait_until(painted, "the box's text, two lines of it")
-    assert lines == 2, f"the box shows its text in {lines} lines, not the two sentences"
+    try:
+        wait_until(shown, "the box centred on the screen by its frame, with its text", timeout=3)
+    except AssertionError as e:
+        raise AssertionError(f"{e}: its frame {tuple(seen['frame'])} on the {width}x{height} "
+                             f"screen, {seen['lines']} lines") from None
+    assert seen["lines"] == 2, f"the box shows its text in {seen['lines']} lines, not two"
     app.desktop.key("Return")
     q.wait_box_closed(app)
 
@@ -143,14 +162,13 @@ def style_case(env):
         window = sw.start(desktop, program, 1, env)
         check_silver(window)
         check_texts(window)
-        check_box(window, checked=False)
+        wait_box(window, checked=False)
         check_arrows(window, q.STOP_LIST, 14, 9, "the stop-target list's scroll bar")
         check_arrows(window, q.COUNT, 15, 14, "the draw count's step buttons")
-        check_about_box(window)
 
         # Checked: the tick, and the draw count disabled in grey on silver.
         window.click(Rect(q.STOP_LIST.x + 4, q.STOP_LIST.y + 4, 13, 13))
-        wait_until(lambda: check_box_ok(window, True), "the box checked")
+        wait_box(window, checked=True)
         field = window.capture(Rect(q.COUNT.x + 4, q.COUNT.y + 6, 40, q.COUNT.height - 12))
         colours = {rgb for _, _, rgb in field.pixels()}
         assert SILVER in colours and BLACK not in colours, f"the disabled field shows {colours}"
@@ -161,7 +179,7 @@ def style_case(env):
         ratio = mark_contrast(window.capture(selection))
         assert ratio >= 4.5, f"the selected stop target stands out only {ratio:.2f}:1"
         window.click(Rect(q.STOP_LIST.x + 4, q.STOP_LIST.y + 4, 13, 13))
-        wait_until(lambda: check_box_ok(window, False), "the box unchecked")
+        wait_box(window, checked=False)
 
         window.click(q.MATRIX)  # the focus on the matrix, where the count is typed from
         wait_until(lambda: window.numbers_in("grey"), "the click on the matrix")
@@ -172,16 +190,10 @@ def style_case(env):
         # pixels is large text.
         table = Rect(q.TABLE.x + 4, q.TABLE.y + 2 + 25 + 2, 150, 20)
         wait_until(lambda: mark_contrast(window.capture(table)) >= 3, "the table's text")
+        # Last: a click right after a modal box closed may go to the box.
+        check_about_box(window)
 
     return scenario
-
-
-def check_box_ok(window, checked):
-    try:
-        check_box(window, checked)
-        return True
-    except AssertionError:
-        return False
 
 
 scenario_fusion = style_case({"QT_STYLE_OVERRIDE": "fusion"})
