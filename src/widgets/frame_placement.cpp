@@ -48,9 +48,19 @@ FramePlacement::FramePlacement(QWidget* window, QPoint home)
 void FramePlacement::setFixedSize(const QSize& size) {
     const QSize old = window_->size();
     const bool grew = size.width() > old.width() || size.height() > old.height();
-    if (!IsCreated(*window_)) {
-        window_->setFixedSize(size);
-        window_->setBaseSize(size);
+    const bool created = IsCreated(*window_);
+    // Where the frame is, read before the resize asks the window manager
+    // for anything.
+    std::optional<DeviceFrame> device;
+    QPoint place = asked_;
+    if (created) {
+        noteMargins();
+        place = frame().topLeft();
+        device = ReadDeviceFrame(*window_);
+    }
+    window_->setFixedSize(size);
+    window_->setBaseSize(size);
+    if (!created) {
         // Not framed yet: the client area stands for the frame, and the
         // window manager will frame it where it is asked to.
         if (const QScreen* screen = homeScreen()) {
@@ -59,14 +69,6 @@ void FramePlacement::setFixedSize(const QSize& size) {
         window_->move(asked_);
         return;
     }
-    // Where the frame is, read before the resize asks the window manager
-    // for anything.
-    noteMargins();
-    const QPoint place = frame().topLeft();
-    std::optional<DeviceFrame> device = ReadDeviceFrame(*window_);
-
-    window_->setFixedSize(size);
-    window_->setBaseSize(size);
     // Qt's resize has just had the window placed by its client area; asked
     // for its frame's place again, it is placed by its frame once more.
     moveFrame(place);

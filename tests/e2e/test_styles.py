@@ -190,7 +190,8 @@ def style_case(env):
         # pixels is large text.
         table = Rect(q.TABLE.x + 4, q.TABLE.y + 2 + 25 + 2, 150, 20)
         wait_until(lambda: mark_contrast(window.capture(table)) >= 3, "the table's text")
-        # Last: a click right after a modal box closed may go to the box.
+        # Last: of a click right after the modal box had closed, the
+        # stop-target list now and then saw nothing.
         check_about_box(window)
 
     return scenario
