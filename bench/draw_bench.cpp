@@ -10,12 +10,14 @@
 #include <vector>
 
 #include "logic/draw.h"
-#include "logic/engine/draw_kernels.h"
 #include "logic/engine/draw_stream.h"
+#include "logic/engine/implementations.h"
+#include "logic/engine/run_draws.h"
 #include "logic/engine/value_producers.h"
 #include "logic/evaluation.h"
 #include "logic/random.h"
-#include "logic/series.h"
+#include "support/engine/engine_parts.h"
+#include "support/logic/below.h"
 
 namespace {
 
@@ -29,25 +31,29 @@ constexpr double kValuesPerDraw =
 void BM_RunDraws(benchmark::State& state) {
     quorx::TRandom random(20261215);
     for (auto _ : state) {
-        const quorx::TRunResult result = quorx::RunDraws(random, kTip, kDraws, std::nullopt);
+        const quorx::TRunResult result =
+            quorx::engine::RunDraws(random, kTip, kDraws, std::nullopt);
         benchmark::DoNotOptimize(result);
     }
     state.SetItemsProcessed(state.iterations() * kDraws);
 }
 BENCHMARK(BM_RunDraws)->Unit(benchmark::kMillisecond);
 
-// The same draws and counts with each set of batch kernels the processor
-// has, each with the value producer of its instruction set, and with none,
-// the exact loop alone on the portable producer (as off x86); BM_RunDraws
-// uses the last kernels and producer, the fastest.
-void BM_RunDraws_Kernels(benchmark::State& state) {
-    const auto available = quorx::engine::AvailableDrawKernels();
-    const auto producers = quorx::engine::AvailableValueProducers();
-    const auto index = static_cast<std::size_t>(state.range(0));
-    const quorx::engine::TDrawKernels* const kernels =
-        index < available.size() ? available[index] : nullptr;
-    const quorx::engine::TValueProducer& producer =
-        index < producers.size() ? *producers[index] : *producers[0];
+// The same draws and counts with each implementation the processor runs,
+// and last with the reference kernels on the portable producer: what the
+// portable implementation would take with kernels instead of the exact
+// loop alone. BM_RunDraws runs the last implementation, the fastest.
+std::vector<quorx::engine::TImplementation> BenchedImplementations() {
+    const auto available = quorx::engine::AvailableImplementations();
+    std::vector<quorx::engine::TImplementation> implementations(available.begin(), available.end());
+    implementations.push_back({"reference", &quorx::test::ReferenceDrawKernels(),
+                               &quorx::engine::PortableValueProducer()});
+    return implementations;
+}
+
+void BM_RunDraws_Implementations(benchmark::State& state) {
+    const quorx::engine::TImplementation implementation =
+        BenchedImplementations()[static_cast<std::size_t>(state.range(0))];
     quorx::TRandom generator(20261215);
     const std::uint64_t tipBits = quorx::TipMarks(kTip).Bits();
     for (auto _ : state) {
@@ -57,18 +63,20 @@ void BM_RunDraws_Kernels(benchmark::State& state) {
         struct TCount {
             std::int32_t made;
         };
-        quorx::engine::TDrawStream stream(generator, tipBits, kernels, producer);
+        quorx::engine::TDrawStream stream(generator, tipBits, implementation);
         stream.DrawWith(TCount{0}, [&perCode](TCount& count, int code) {
             ++perCode[static_cast<std::size_t>(code)];
             return ++count.made < kDraws;
         });
         benchmark::DoNotOptimize(perCode);
     }
-    state.SetLabel(std::string(kernels != nullptr ? kernels->name : "exact") + "/" + producer.name);
+    state.SetLabel(
+        std::string(implementation.kernels != nullptr ? implementation.kernels->name : "exact") +
+        "/" + implementation.producer->name);
     state.SetItemsProcessed(state.iterations() * kDraws);
 }
-BENCHMARK(BM_RunDraws_Kernels)
-    ->DenseRange(0, static_cast<int>(quorx::engine::AvailableDrawKernels().size()))
+BENCHMARK(BM_RunDraws_Implementations)
+    ->DenseRange(0, static_cast<int>(BenchedImplementations().size()) - 1)
     ->Unit(benchmark::kMillisecond);
 
 // The batched source alone, each producer the processor has: the
@@ -77,7 +85,7 @@ BENCHMARK(BM_RunDraws_Kernels)
 // nanoseconds per 7.47 values (one draw's worth), to set beside the floor.
 void BM_BatchedValues(benchmark::State& state) {
     const quorx::engine::TValueProducer& producer =
-        *quorx::engine::AvailableValueProducers()[static_cast<std::size_t>(state.range(0))];
+        *quorx::test::TestedValueProducers()[static_cast<std::size_t>(state.range(0))];
     constexpr int kOutputs = 256;
     std::vector<std::uint64_t> outputs(kOutputs);
     std::vector<std::uint8_t> values(8 * kOutputs);
@@ -91,7 +99,7 @@ void BM_BatchedValues(benchmark::State& state) {
             }
             position += kOutputs * quorx::TRandom::kIncrement;
             const int rejections =
-                producer.produce(outputs.data(), kOutputs, 1, values.data(), rejected.data());
+                producer.Produce(outputs.data(), kOutputs, 1, values.data(), rejected.data());
             made += 4 * (2 * kOutputs - rejections);
             benchmark::DoNotOptimize(values.data());
             benchmark::ClobberMemory();
@@ -106,7 +114,7 @@ void BM_BatchedValues(benchmark::State& state) {
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_BatchedValues)
-    ->DenseRange(0, static_cast<int>(quorx::engine::AvailableValueProducers().size()) - 1)
+    ->DenseRange(0, static_cast<int>(quorx::test::TestedValueProducers().size()) - 1)
     ->Unit(benchmark::kMillisecond);
 
 // The same draws and counts made plainly, DrawNumbers and EvaluateDraw one
@@ -137,7 +145,7 @@ BENCHMARK(BM_DrawNumbers)->Unit(benchmark::kMillisecond);
     quorx::TRandom local = generator;
     std::uint32_t sink = 0;
     for (std::int64_t i = 0; i < values; ++i) {
-        sink += local.Below(49);
+        sink += quorx::test::Below(local, 49);
     }
     generator = local;
     return sink;

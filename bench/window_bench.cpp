@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <memory>
 
+#include "logic/engine/run_draws.h"
 #include "logic/random.h"
-#include "logic/series.h"
 #include "widgets/spin_edit.h"
 #include "window/u_quorx.h"
 
@@ -19,7 +19,7 @@ void BM_RunDraws_Bare(benchmark::State& state) {
     quorx::TRandom random(20261215);
     const quorx::TTip tip = {3, 11, 19, 27, 35, 43};
     for (auto _ : state) {
-        benchmark::DoNotOptimize(quorx::RunDraws(random, tip, kDraws, std::nullopt));
+        benchmark::DoNotOptimize(quorx::engine::RunDraws(random, tip, kDraws, std::nullopt));
     }
     state.SetItemsProcessed(state.iterations() * kDraws);
 }

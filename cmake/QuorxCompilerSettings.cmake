@@ -11,12 +11,10 @@ if(QUORX_WARNINGS_AS_ERRORS)
   target_compile_options(quorx_compile_options INTERFACE -Werror)
 endif()
 
-# x86-64-v2 gives the hardware popcount and SSE4.1 rounding the draw loop
-# relies on, and still runs on every x86-64 machine of the last fifteen
-# years. Nothing finer-tuned than that: the release build stays portable.
-if(CMAKE_SYSTEM_PROCESSOR MATCHES "x86_64|AMD64")
-  target_compile_options(quorx_compile_options INTERFACE -march=x86-64-v2)
-endif()
+# No -march: every unit is compiled for the architecture's baseline, which
+# is what a distribution builds for (plain x86-64 on amd64). The engine's
+# vector units alone ask for more, each for its own instruction set, and
+# run only where the processor has it.
 
 # Hardening: fortified libc calls, stack protector, read-only relocations
 # and position-independent executables.

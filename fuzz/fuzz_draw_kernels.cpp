@@ -1,7 +1,7 @@
-// The batch kernels of the series loop, every one this processor can run,
-// against a model that follows each draw entry by entry; and every value
-// producer of the batched source against a model of the chain that does
-// not run the chain: the values of a half x are the base-49 digits of
+// The batch kernels and the value producer of every implementation this
+// processor runs: the kernels against a model that follows each draw entry
+// by entry, the producers against a model of the chain that does not run
+// the chain: the values of a half x are the base-49 digits of
 // floor(x * 49^4 / 2^32), and x is rejected exactly when x * 49^4 mod 2^32
 // lies below 2^32 mod 49^4.
 //
@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "logic/engine/draw_kernels.h"
+#include "logic/engine/implementations.h"
 #include "logic/engine/value_producers.h"
 #include "logic/evaluation.h"
 
@@ -126,11 +127,12 @@ void CheckProducers(const std::uint8_t* data, std::size_t size, bool nearThresho
     }
     const auto base = static_cast<std::uint8_t>(size % 2);
     const TModelValues model = ModelValues(outputs, base);
-    for (const quorx::engine::TValueProducer* producer : quorx::engine::AvailableValueProducers()) {
+    for (const quorx::engine::TImplementation& implementation :
+         quorx::engine::AvailableImplementations()) {
         std::vector<std::uint8_t> values(8 * outputs.size());
         std::vector<std::uint32_t> rejected(2 * outputs.size());
-        const int rejections = producer->produce(outputs.data(), static_cast<int>(outputs.size()),
-                                                 base, values.data(), rejected.data());
+        const int rejections = implementation.producer->Produce(
+            outputs.data(), static_cast<int>(outputs.size()), base, values.data(), rejected.data());
         values.resize(4 * (2 * outputs.size() - static_cast<std::size_t>(rejections)));
         rejected.resize(static_cast<std::size_t>(rejections));
         if (values != model.values || rejected != model.rejected) {
@@ -163,11 +165,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::uint8_t> padded(
         TDrawKernels::kLookBehind + entries.size() + TDrawKernels::kLookAhead, 0);
     std::copy(entries.begin(), entries.end(), padded.begin() + TDrawKernels::kLookBehind);
-    for (const TDrawKernels* kernels : quorx::engine::AvailableDrawKernels()) {
+    for (const quorx::engine::TImplementation& implementation :
+         quorx::engine::AvailableImplementations()) {
+        const TDrawKernels* const kernels = implementation.kernels;
+        if (kernels == nullptr) {
+            continue;  // the exact loop alone
+        }
         std::vector<std::uint8_t> lengths(entries.size() + TDrawKernels::kLookAhead);
         std::vector<std::uint8_t> pairs(lengths.size());
         std::vector<std::uint8_t> codes(lengths.size());
-        kernels->markDraws(padded.data() + TDrawKernels::kLookBehind, count, tipBits,
+        kernels->MarkDraws(padded.data() + TDrawKernels::kLookBehind, count, tipBits,
                            lengths.data(), pairs.data(), codes.data());
         for (std::size_t p = 0; p <= entries.size(); ++p) {
             if (lengths[p] != expected[p].length || pairs[p] != ModelPair(expected, p) ||

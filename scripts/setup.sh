@@ -8,14 +8,21 @@ packages=(
   g++ clang libclang-rt-dev cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  qemu-user g++-aarch64-linux-gnu g++-s390x-linux-gnu googletest
   fonts-liberation fonts-liberation2 fonts-dejavu-core
   xvfb xauth
   python3 python3-xlib openbox
   weston xwayland qt6-wayland
   appstream
   python3-pyatspi at-spi2-core dbus xclip
+  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng locales
   x11-xserver-utils wmctrl qt6-gtk-platformtheme gnome-themes-extra
 )
+
+# The screen-reader scenarios hear Orca speak German, as a German user does.
+locale_missing() {
+  ! locale -a 2>/dev/null | grep -qix 'de_DE.utf-\?8'
+}
 
 missing=()
 for p in "${packages[@]}"; do
@@ -24,7 +31,7 @@ for p in "${packages[@]}"; do
   fi
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
+if [ ${#missing[@]} -eq 0 ] && ! locale_missing; then
   exit 0
 fi
 
@@ -44,6 +51,14 @@ EOF
   sudo=(sudo)
 fi
 
-echo "Installing: ${missing[*]}"
-"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
-"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+if locale_missing; then
+  echo "Generating the locale de_DE.UTF-8"
+  "${sudo[@]}" sed -i 's/^# *\(de_DE.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+  "${sudo[@]}" locale-gen
+fi

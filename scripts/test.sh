@@ -20,5 +20,6 @@ ctest --preset release --label-regex desktop --repeat until-pass:2
 cmake --preset asan
 cmake --build --preset asan
 ctest --preset asan
+scripts/test-architectures.sh
 
 scripts/fuzz.sh

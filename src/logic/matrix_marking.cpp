@@ -22,8 +22,8 @@ TCellState StateOf(const TMatrixStates& states, std::u16string_view text) {
 
 }  // namespace
 
-TMatrixStates MarkMatrix(std::span<const std::u16string_view, 6> tipTexts,
-                         std::span<const std::u16string_view, 6> drawTexts,
+TMatrixStates MarkMatrix(std::span<const std::u16string_view, kTipSlots> tipTexts,
+                         std::span<const std::u16string_view, kDrawnNumbers> drawTexts,
                          std::u16string_view supplementaryText) {
     TMatrixStates states{};
     states.fill(TCellState::Empty);

@@ -5,7 +5,10 @@
 #include <span>
 #include <string_view>
 
+#include "logic/draw.h"
 #include "logic/number_marks.h"
+#include "logic/number_matrix.h"
+#include "logic/tip.h"
 
 namespace quorx {
 
@@ -25,8 +28,8 @@ using TMatrixStates = std::array<TCellState, kHighestNumber + 1>;
 // The marking of the matrix from the texts on screen: the six tip cells,
 // the six draw cells and the supplementary box. Texts are compared as
 // texts; one that does not show a number 1 to 49 marks nothing.
-TMatrixStates MarkMatrix(std::span<const std::u16string_view, 6> tipTexts,
-                         std::span<const std::u16string_view, 6> drawTexts,
+TMatrixStates MarkMatrix(std::span<const std::u16string_view, kTipSlots> tipTexts,
+                         std::span<const std::u16string_view, kDrawnNumbers> drawTexts,
                          std::u16string_view supplementaryText);
 
 }  // namespace quorx

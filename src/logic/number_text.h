@@ -3,6 +3,8 @@
 #include <optional>
 #include <string_view>
 
+#include "logic/number_marks.h"
+
 namespace quorx {
 
 // The lottery number a text on screen shows: plain decimal digits with a
@@ -18,7 +20,7 @@ constexpr std::optional<int> ReadLotteryNumber(std::u16string_view text) {
         }
         value = value * 10 + (c - u'0');
     }
-    if (value < 1 || value > 49) {
+    if (value < 1 || value > kHighestNumber) {
         return std::nullopt;
     }
     return value;

@@ -20,10 +20,9 @@ constexpr std::uint64_t Binomial(int n, int k) {
     return result;
 }
 
-inline constexpr int kLotteryNumbers = 49;
 // The ways to draw six numbers, and the numbers left for the supplementary one.
-inline constexpr std::uint64_t kSixOutOf49 = Binomial(kLotteryNumbers, kDrawnNumbers);
-inline constexpr int kLeftForSupplementary = kLotteryNumbers - kDrawnNumbers;
+inline constexpr std::uint64_t kSixOutOf49 = Binomial(kHighestNumber, kDrawnNumbers);
+inline constexpr int kLeftForSupplementary = kHighestNumber - kDrawnNumbers;
 
 // The chance of something in one draw: `favourable` of the `outcomes`
 // equally likely draws (six numbers, then the supplementary number among
@@ -56,7 +55,7 @@ constexpr TOdds HitClassOdds(THitClass hitClass) {
     const bool supplementaryHit = hitClass >= 7;
     const int hits = supplementaryHit ? hitClass - 4 : hitClass;
     const std::uint64_t sixDrawn = Binomial(kDrawnNumbers, hits) *
-                                   Binomial(kLotteryNumbers - kDrawnNumbers, kDrawnNumbers - hits);
+                                   Binomial(kHighestNumber - kDrawnNumbers, kDrawnNumbers - hits);
     const int tipLeft = kDrawnNumbers - hits;
     const int supplementaryChoices = supplementaryHit ? tipLeft : kLeftForSupplementary - tipLeft;
     return {sixDrawn * static_cast<std::uint64_t>(supplementaryChoices)};

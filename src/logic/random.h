@@ -2,8 +2,7 @@
 
 #include <cstdint>
 
-#include "logic/assert.h"
-#include "logic/engine/batched_values.h"
+#include "logic/value_chain.h"
 
 namespace quorx {
 
@@ -19,10 +18,9 @@ namespace quorx {
 // own.
 //
 // The values 0 to 48 that tips and draws take come four from each 32-bit
-// half of an output, high half first, by the batched multiplication chain
-// (engine/batched_values.h): exactly uniform and independent, and cheap to
-// produce in batches. A half the chain rejects gives none. Other bounds
-// take one half per value by Lemire's multiply-and-reject.
+// half of an output, high half first, by the multiplication chain
+// (value_chain.h): exactly uniform and independent, and cheap to produce
+// in batches. A half the chain rejects gives none.
 class TRandom {
 public:
     static constexpr std::uint64_t kIncrement = 0xa0761d6478bd642fULL;
@@ -64,38 +62,18 @@ public:
     constexpr std::uint32_t NextValue() {
         if (valuesLeft_ == 0) {
             std::uint32_t half = NextHalf();
-            while (!engine::HalfAccepted(half)) {
+            while (!HalfAccepted(half)) {
                 half = NextHalf();  // one half in 22,500
             }
             residue_ = half;
-            valuesLeft_ = static_cast<int>(engine::kValuesPerHalf);
+            valuesLeft_ = static_cast<int>(kValuesPerHalf);
         }
         --valuesLeft_;
-        return engine::NextChainValue(residue_);
+        return NextChainValue(residue_);
     }
 
     // The values of the current half not taken yet, 0 to 3.
     constexpr int ValuesLeft() const { return valuesLeft_; }
-
-    // Precondition: n >= 1. A uniform integer 0 to n - 1 from one half (or
-    // more, if rejected); the values left of the current half stay for
-    // NextValue().
-    constexpr std::uint32_t Below(std::uint32_t n) {
-        QUORX_ASSERT(n >= 1);
-        std::uint64_t m = std::uint64_t{NextHalf()} * n;
-        if (static_cast<std::uint32_t>(m) < n) {
-            const std::uint32_t threshold = RejectThreshold(n);
-            while (static_cast<std::uint32_t>(m) < threshold) {
-                m = std::uint64_t{NextHalf()} * n;
-            }
-        }
-        return static_cast<std::uint32_t>(m >> 32);
-    }
-
-    // 2^32 mod n: products whose low half lies below it are rejected.
-    static constexpr std::uint32_t RejectThreshold(std::uint32_t n) {
-        return static_cast<std::uint32_t>(-n) % n;
-    }
 
     static constexpr std::uint64_t Mix(std::uint64_t s) {
         __extension__ using Wide = unsigned __int128;

@@ -1,9 +1,17 @@
 #include "widgets/accessibility.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMetaObject>
 
 #include "widgets/check_list_box.h"
 #include "widgets/check_list_box_accessible.h"
+#include "widgets/covered_label_accessible.h"
+#include "widgets/line_edit_accessible.h"
+#include "widgets/spin_edit.h"
 #include "widgets/string_grid.h"
 #include "widgets/string_grid_accessible.h"
 
@@ -24,17 +32,111 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
             return new CheckListBoxAccessible(list);
         }
     }
+    if (className == QLatin1String(SpinEdit::staticMetaObject.className())) {
+        if (auto* spin = qobject_cast<SpinEdit*>(object)) {
+            return new SpinEditAccessible(spin);
+        }
+    }
+    if (className == QLatin1String("QLineEdit")) {
+        if (auto* edit = qobject_cast<QLineEdit*>(object)) {
+            return new LineEditAccessible(edit);
+        }
+    }
+    if (className == QLatin1String("QLabel")) {
+        auto* label = qobject_cast<QLabel*>(object);
+        if (QWidget* cover = label != nullptr ? CoverOf(label) : nullptr) {
+            return new CoveredLabelAccessible(label, cover);
+        }
+    }
+    // A plain widget that is a window is one to screen readers too, with its
+    // title, and they hear when it becomes active.
+    if (className == QLatin1String("QWidget")) {
+        if (auto* widget = qobject_cast<QWidget*>(object); widget && widget->isWindow()) {
+            return new QAccessibleWidget(widget, QAccessible::Window);
+        }
+    }
     return nullptr;
 }
+
+const char* const kNoValueStepsProperty = "quorx_no_value_steps";
+
+QAccessible::UpdateHandler previousUpdateHandler = nullptr;
+
+// Sees every event before the platform's bridge does. Qt hands the event to
+// an installed handler instead of the bridge, so one that is let through
+// goes to the handler installed before, or is sent again with this one out
+// of the way.
+void Update(QAccessibleEvent* event) {
+    const QObject* object = event->object();
+    if (event->type() == QAccessible::ValueChanged && object != nullptr &&
+        object->property(kNoValueStepsProperty).toBool()) {
+        return;
+    }
+    if (previousUpdateHandler != nullptr) {
+        previousUpdateHandler(event);
+        return;
+    }
+    const QAccessible::UpdateHandler self = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(self);
+}
+
+// Tells a screen reader where the user is: which window is active and what
+// in it has the focus, down to the current cell or item.
+void AnnounceWhereTheUserIs() {
+    QWidget* const window = QApplication::activeWindow();
+    if (window == nullptr || !QAccessible::isActive()) {
+        return;
+    }
+    QAccessible::State active;
+    active.active = true;
+    QAccessibleStateChangeEvent activated(window, active);
+    QAccessible::updateAccessibility(&activated);
+    QWidget* const focus = QApplication::focusWidget();
+    if (focus == nullptr) {
+        return;
+    }
+    QAccessibleEvent focused(focus, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focused);
+    QAccessibleInterface* const interface = QAccessible::queryAccessibleInterface(focus);
+    QAccessibleInterface* const child = interface != nullptr ? interface->focusChild() : nullptr;
+    if (const int index = child != nullptr ? interface->indexOfChild(child) : -1; index >= 0) {
+        QAccessibleEvent childFocused(focus, QAccessible::Focus);
+        childFocused.setChild(index);
+        QAccessible::updateAccessibility(&childFocused);
+    }
+}
+
+// Qt's bridge to the screen readers comes up on its own time, after the
+// window may have been shown and focused: what happened before it reached
+// no screen reader. Once it is up, it is told where the user is. (Qt calls
+// observers before its bridge is ready to send, so the telling waits for
+// the event loop.)
+class ScreenReaderArrival : public QAccessible::ActivationObserver {
+public:
+    void accessibilityActiveChanged(bool active) override {
+        if (active) {
+            QMetaObject::invokeMethod(qApp, AnnounceWhereTheUserIs, Qt::QueuedConnection);
+        }
+    }
+};
 
 }  // namespace
 
 void InstallAccessibility() {
     static const bool installed = [] {
         QAccessible::installFactory(Factory);
+        previousUpdateHandler = QAccessible::installUpdateHandler(Update);
+        // Made before Qt's list of observers, so it outlives the list.
+        static ScreenReaderArrival arrival;
+        QAccessible::installActivationObserver(&arrival);
         return true;
     }();
     (void)installed;
+}
+
+void AnnounceNoValueSteps(QWidget* widget) {
+    widget->setProperty(kNoValueStepsProperty, true);
 }
 
 }  // namespace quorx::widgets

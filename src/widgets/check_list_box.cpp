@@ -318,7 +318,7 @@ void CheckListBox::wheelEvent(QWheelEvent* event) {
 void CheckListBox::focusInEvent(QFocusEvent* event) {
     QAbstractScrollArea::focusInEvent(event);
     viewport()->update();
-    AnnounceCurrentItem(this);
+    AnnounceFocusEntered(this);
 }
 
 void CheckListBox::focusOutEvent(QFocusEvent* event) {

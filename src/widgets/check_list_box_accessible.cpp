@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "widgets/accessible_events.h"
+#include "widgets/after_focus_event.h"
 #include "widgets/check_list_box.h"
 
 namespace quorx::widgets {
@@ -72,19 +73,14 @@ QAccessibleInterface* CheckListBoxAccessible::focusChild() const {
 // --- one item ----------------------------------------------------------
 
 CheckListItemAccessible::CheckListItemAccessible(CheckListBox* list, int index)
-    : list_(list), index_(index) {}
+    : LeafAccessible(list), index_(index) {}
 
-QAccessibleInterface* CheckListItemAccessible::parent() const {
-    return QAccessible::queryAccessibleInterface(list_.data());
-}
-
-QWindow* CheckListItemAccessible::window() const {
-    QAccessibleInterface* list = parent();
-    return list ? list->window() : nullptr;
+CheckListBox* CheckListItemAccessible::list() const {
+    return static_cast<CheckListBox*>(owner());
 }
 
 QString CheckListItemAccessible::text(QAccessible::Text type) const {
-    const CheckListBox* const list = list_.data();
+    const CheckListBox* const list = this->list();
     if (list == nullptr || type != QAccessible::Name) {
         return {};
     }
@@ -92,7 +88,7 @@ QString CheckListItemAccessible::text(QAccessible::Text type) const {
 }
 
 QRect CheckListItemAccessible::rect() const {
-    const CheckListBox* const list = list_.data();
+    const CheckListBox* const list = this->list();
     if (list == nullptr) {
         return {};
     }
@@ -102,7 +98,7 @@ QRect CheckListItemAccessible::rect() const {
 
 QAccessible::State CheckListItemAccessible::state() const {
     QAccessible::State state;
-    const CheckListBox* const list = list_.data();
+    const CheckListBox* const list = this->list();
     if (list == nullptr) {
         state.invalid = true;
         return state;
@@ -135,7 +131,7 @@ QStringList CheckListItemAccessible::actionNames() const {
 }
 
 void CheckListItemAccessible::doAction(const QString& actionName) {
-    CheckListBox* const list = list_.data();
+    CheckListBox* const list = this->list();
     if (list != nullptr && list->isEnabled() && actionName == toggleAction()) {
         list->toggleAsUser(index_);
     }
@@ -155,6 +151,10 @@ void AnnounceCurrentItem(CheckListBox* list) {
     QAccessibleEvent selection(list, QAccessible::Selection);
     selection.setChild(list->currentIndex());
     QAccessible::updateAccessibility(&selection);
+}
+
+void AnnounceFocusEntered(CheckListBox* list) {
+    AfterQtsFocusEvent(list, AnnounceCurrentItem);
 }
 
 void AnnounceItemChecked(CheckListBox* list, int index) {

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <vector>
 
+#include "widgets/leaf_accessible.h"
+
 namespace quorx::widgets {
 
 class CheckListBox;
@@ -33,20 +35,11 @@ private:
 
 // One item: its text, its check mark, whether it is selected, and a toggle
 // action that does what the space bar does.
-class CheckListItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+class CheckListItemAccessible : public LeafAccessible, public QAccessibleActionInterface {
 public:
     CheckListItemAccessible(CheckListBox* list, int index);
 
-    bool isValid() const override { return !list_.isNull(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override;
-    QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override { return nullptr; }
-    QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface* /*child*/) const override { return -1; }
     QString text(QAccessible::Text type) const override;
-    void setText(QAccessible::Text /*type*/, const QString& /*text*/) override {}
     QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::CheckBox; }
     QAccessible::State state() const override;
@@ -60,7 +53,8 @@ public:
     QStringList keyBindingsForAction(const QString& /*actionName*/) const override { return {}; }
 
 private:
-    QPointer<CheckListBox> list_;
+    CheckListBox* list() const;
+
     int index_;
 };
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "widgets/accessible_events.h"
 #include "widgets/decimal_int.h"
 
 namespace quorx::widgets {
@@ -56,6 +57,7 @@ SpinEdit::SpinEdit(QWidget* parent)
         focusFromButton();
         stepDown();
     });
+    connect(this, &QLineEdit::textChanged, this, [this] { AnnounceValueChanged(this); });
     setTextMargins(0, 0, kButtonWidth + kButtonInset, 0);
     setValue(0);
     placeButtons();

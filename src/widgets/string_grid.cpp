@@ -98,11 +98,15 @@ void StringGrid::setCell(int column, int row, const QString& text) {
     if (column < 0 || column >= columnCount_ || row < 0 || row >= rowCount_) {
         return;
     }
-    texts_[Index(row) * Index(columnCount_) + Index(column)] = text;
+    QString& stored = texts_[Index(row) * Index(columnCount_) + Index(column)];
+    const bool changed = stored != text;
+    stored = text;
     // Repainted even when the text is the same: an owner that paints cells
     // from other state (drawCell) relies on a write to bring them up to date.
     updateCell({column, row});
-    AnnounceCellText(this, column, row);
+    if (changed) {
+        AnnounceCellText(this, column, row);
+    }
 }
 
 void StringGrid::clearCells() {
@@ -129,7 +133,9 @@ void StringGrid::setCurrentCell(int column, int row) {
     if (column < 0 || column >= columnCount_ || row < 0 || row >= rowCount_) {
         return;
     }
-    moveCurrent({column, row});
+    if (moveCurrent({column, row})) {
+        AnnounceCurrentCell(this);
+    }
 }
 
 void StringGrid::setDisplayOnly(bool displayOnly) {
@@ -231,7 +237,6 @@ bool StringGrid::moveCurrent(Cell target) {
     } else {
         update();
     }
-    AnnounceCurrentCell(this);
     return true;
 }
 
@@ -374,10 +379,12 @@ void StringGrid::mousePressEvent(QMouseEvent* event) {
     // cannot run the click on a cell the user never pointed at.
     const auto pressed = cellAt(event->position().toPoint());
     if (!pressed) {
+        AnnounceCurrentCell(this);
         return;
     }
     leftButtonMode_ = LeftButtonMode::Selecting;
     lastPointer_ = event->position().toPoint();
+    // Announced at the release, once the click has done what it does.
     moveCurrent(*pressed);
 }
 
@@ -421,6 +428,8 @@ void StringGrid::mouseReleaseEvent(QMouseEvent* event) {
         moveCurrent(*released);
     }
     emit clicked();
+    // Read after the owner's handler, so that the cell says what the click did.
+    AnnounceCurrentCell(this);
 }
 
 // The first press and release of a double click already made the click;
@@ -455,6 +464,10 @@ void StringGrid::abandonLeftButton() {
     autoScrollTimer_.stop();
     if (leftButtonMode_ == LeftButtonMode::Refusing) {
         endRefusedDrag();
+    }
+    if (leftButtonMode_ == LeftButtonMode::Selecting) {
+        // The cell the held button reached, which no click will announce.
+        AnnounceCurrentCell(this);
     }
     leftButtonMode_ = LeftButtonMode::Idle;
 }
@@ -512,6 +525,8 @@ void StringGrid::keyPressEvent(QKeyEvent* event) {
     event->accept();
     if (moveCurrent(*target)) {
         emit clicked();
+        // Read after the owner's handler, so that the cell says what the move did.
+        AnnounceCurrentCell(this);
     }
 }
 
@@ -525,6 +540,7 @@ void StringGrid::wheelEvent(QWheelEvent* event) {
     wheelNotches_.add(event->angleDelta().y(), [&](int direction) {
         if (moveCurrent({current_.column, current_.row + direction})) {
             emit clicked();
+            AnnounceCurrentCell(this);
         }
     });
 }
@@ -532,7 +548,11 @@ void StringGrid::wheelEvent(QWheelEvent* event) {
 void StringGrid::focusInEvent(QFocusEvent* event) {
     updateCell(current_);
     QWidget::focusInEvent(event);
-    AnnounceCurrentCell(this);
+    // A left press that gives the focus announces its cell at the release.
+    if (event->reason() != Qt::MouseFocusReason ||
+        !QGuiApplication::mouseButtons().testFlag(Qt::LeftButton)) {
+        AnnounceFocusEntered(this);
+    }
 }
 
 // A press can only end in a click while its release can still come here:

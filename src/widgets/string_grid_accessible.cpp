@@ -7,6 +7,7 @@
 
 #include "widgets/accessibility.h"
 #include "widgets/accessible_events.h"
+#include "widgets/after_focus_event.h"
 #include "widgets/string_grid.h"
 #include "widgets/sunken_frame.h"
 
@@ -14,28 +15,71 @@ namespace quorx::widgets {
 
 namespace {
 
-const QString kDescriptionHolderName = QStringLiteral("quorx_cell_description");
+const QString kReadingName = QStringLiteral("quorx_grid_reading");
 
-// Carries the owner's words for the cells, a child of the grid so that it
-// lives exactly as long.
-class CellDescriptionHolder : public QObject {
+// What the owner tells screen readers about the cells beyond their texts:
+// a child of the grid, so that it lives exactly as long. It owns the
+// headers of the columns, which no cell stands for.
+class GridReading : public QObject {
 public:
-    CellDescriptionHolder(StringGrid* grid, CellDescription describe)
-        : QObject(grid), describe_(std::move(describe)) {
-        setObjectName(kDescriptionHolderName);
+    explicit GridReading(StringGrid* grid) : QObject(grid) { setObjectName(kReadingName); }
+    ~GridReading() override { dropColumnHeaders(); }
+
+    CellText words;
+    CellText description;
+    int rowHeaderColumn = -1;
+
+    void setColumnHeaders(StringGrid* grid, const QStringList& names) {
+        dropColumnHeaders();
+        for (const QString& name : names) {
+            headerIds_.push_back(name.isEmpty()
+                                     ? 0
+                                     : QAccessible::registerAccessibleInterface(
+                                           new StringGridColumnHeaderAccessible(grid, name)));
+        }
     }
 
-    QString describe(int column, int row) const {
-        return describe_ ? describe_(column, row) : QString();
+    QAccessibleInterface* columnHeader(int column) const {
+        if (column < 0 || static_cast<std::size_t>(column) >= headerIds_.size()) {
+            return nullptr;
+        }
+        const QAccessible::Id id = headerIds_[static_cast<std::size_t>(column)];
+        return id != 0 ? QAccessible::accessibleInterface(id) : nullptr;
+    }
+
+    QString columnName(int column) const {
+        const QAccessibleInterface* header = columnHeader(column);
+        return header != nullptr ? header->text(QAccessible::Name) : QString();
     }
 
 private:
-    CellDescription describe_;
+    void dropColumnHeaders() {
+        for (const QAccessible::Id id : headerIds_) {
+            if (id != 0) {
+                QAccessible::deleteAccessibleInterface(id);
+            }
+        }
+        headerIds_.clear();
+    }
+
+    std::vector<QAccessible::Id> headerIds_;
 };
 
-const CellDescriptionHolder* DescriptionHolder(const StringGrid* grid) {
-    return dynamic_cast<const CellDescriptionHolder*>(
-        grid->findChild<QObject*>(kDescriptionHolderName, Qt::FindDirectChildrenOnly));
+const GridReading* ReadingOf(const StringGrid* grid) {
+    return grid == nullptr ? nullptr
+                           : dynamic_cast<const GridReading*>(grid->findChild<QObject*>(
+                                 kReadingName, Qt::FindDirectChildrenOnly));
+}
+
+GridReading& ReadingFor(StringGrid* grid) {
+    if (auto* reading = const_cast<GridReading*>(ReadingOf(grid))) {
+        return *reading;
+    }
+    return *new GridReading(grid);
+}
+
+QString Ask(const CellText& text, int column, int row) {
+    return text ? text(column, row) : QString();
 }
 
 int CellIndex(const StringGrid* grid, int column, int row) {
@@ -44,9 +88,20 @@ int CellIndex(const StringGrid* grid, int column, int row) {
 
 }  // namespace
 
-void SetCellDescription(StringGrid* grid, CellDescription describe) {
-    delete DescriptionHolder(grid);
-    new CellDescriptionHolder(grid, std::move(describe));
+void SetCellWords(StringGrid* grid, CellText words) {
+    ReadingFor(grid).words = std::move(words);
+}
+
+void SetCellDescription(StringGrid* grid, CellText describe) {
+    ReadingFor(grid).description = std::move(describe);
+}
+
+void SetRowHeaderColumn(StringGrid* grid, int column) {
+    ReadingFor(grid).rowHeaderColumn = column;
+}
+
+void SetColumnHeaders(StringGrid* grid, const QStringList& names) {
+    ReadingFor(grid).setColumnHeaders(grid, names);
 }
 
 void AnnounceCellChanged(StringGrid* grid, int column, int row) {
@@ -131,6 +186,18 @@ QAccessibleInterface* StringGridAccessible::focusChild() const {
     return cellAt(grid()->currentRow(), grid()->currentColumn());
 }
 
+QString StringGridAccessible::columnDescription(int column) const {
+    const GridReading* reading = ReadingOf(grid());
+    return reading != nullptr ? reading->columnName(column) : QString();
+}
+
+QString StringGridAccessible::rowDescription(int row) const {
+    const GridReading* reading = ReadingOf(grid());
+    return reading != nullptr && reading->rowHeaderColumn >= 0
+               ? grid()->cell(reading->rowHeaderColumn, row)
+               : QString();
+}
+
 QList<QAccessibleInterface*> StringGridAccessible::selectedCells() const {
     return {cellAt(grid()->currentRow(), grid()->currentColumn())};
 }
@@ -145,44 +212,41 @@ void* StringGridAccessible::interface_cast(QAccessible::InterfaceType type) {
 // --- one cell ----------------------------------------------------------
 
 StringGridCellAccessible::StringGridCellAccessible(StringGrid* grid, int column, int row)
-    : grid_(grid), column_(column), row_(row) {}
+    : LeafAccessible(grid), column_(column), row_(row) {}
 
-QAccessibleInterface* StringGridCellAccessible::parent() const {
-    return QAccessible::queryAccessibleInterface(grid_.data());
-}
-
-QWindow* StringGridCellAccessible::window() const {
-    QAccessibleInterface* table = parent();
-    return table ? table->window() : nullptr;
+StringGrid* StringGridCellAccessible::grid() const {
+    return static_cast<StringGrid*>(owner());
 }
 
 bool StringGridCellAccessible::isCurrent() const {
-    const StringGrid* const grid = grid_.data();
+    const StringGrid* const grid = this->grid();
     return grid != nullptr && grid->currentColumn() == column_ && grid->currentRow() == row_;
 }
 
-QString StringGridCellAccessible::words() const {
-    const StringGrid* const grid = grid_.data();
-    const CellDescriptionHolder* holder = grid != nullptr ? DescriptionHolder(grid) : nullptr;
-    return holder != nullptr ? holder->describe(column_, row_) : QString();
-}
-
 QString StringGridCellAccessible::text(QAccessible::Text type) const {
-    const StringGrid* const grid = grid_.data();
+    const StringGrid* const grid = this->grid();
     if (grid == nullptr) {
         return {};
     }
     const QString own = grid->cell(column_, row_);
+    const GridReading* reading = ReadingOf(grid);
     switch (type) {
         case QAccessible::Name: {
-            const QString extra = words();
+            const QString extra =
+                reading != nullptr ? Ask(reading->words, column_, row_) : QString();
             if (extra.isEmpty()) {
                 return own;
             }
             return own.isEmpty() ? extra : own + QStringLiteral(", ") + extra;
         }
         case QAccessible::Description:
-            return words();
+            // Only the current cell tells where it stands, and only while it
+            // shows a text: a screen reader reviewing the screen reads an
+            // empty cell's description in place of its text.
+            if (reading == nullptr || !isCurrent() || own.isEmpty()) {
+                return {};
+            }
+            return Ask(reading->description, column_, row_);
         case QAccessible::Value:
             return own;
         default:
@@ -191,7 +255,7 @@ QString StringGridCellAccessible::text(QAccessible::Text type) const {
 }
 
 QRect StringGridCellAccessible::rect() const {
-    const StringGrid* const grid = grid_.data();
+    const StringGrid* const grid = this->grid();
     if (grid == nullptr) {
         return {};
     }
@@ -201,7 +265,7 @@ QRect StringGridCellAccessible::rect() const {
 
 QAccessible::State StringGridCellAccessible::state() const {
     QAccessible::State state;
-    const StringGrid* const grid = grid_.data();
+    const StringGrid* const grid = this->grid();
     if (grid == nullptr) {
         state.invalid = true;
         return state;
@@ -223,6 +287,28 @@ QAccessible::State StringGridCellAccessible::state() const {
     return state;
 }
 
+// A header column heads its own cells too: screen readers ask the first
+// cell of a row for the row's header.
+QList<QAccessibleInterface*> StringGridCellAccessible::rowHeaderCells() const {
+    const GridReading* reading = ReadingOf(grid());
+    if (reading == nullptr || reading->rowHeaderColumn < 0) {
+        return {};
+    }
+    QAccessibleInterface* table = parent();
+    QAccessibleInterface* header =
+        table != nullptr ? table->tableInterface()->cellAt(row_, reading->rowHeaderColumn)
+                         : nullptr;
+    return header != nullptr ? QList<QAccessibleInterface*>{header}
+                             : QList<QAccessibleInterface*>{};
+}
+
+QList<QAccessibleInterface*> StringGridCellAccessible::columnHeaderCells() const {
+    const GridReading* reading = ReadingOf(grid());
+    QAccessibleInterface* header = reading != nullptr ? reading->columnHeader(column_) : nullptr;
+    return header != nullptr ? QList<QAccessibleInterface*>{header}
+                             : QList<QAccessibleInterface*>{};
+}
+
 bool StringGridCellAccessible::isSelected() const {
     return isCurrent();
 }
@@ -234,6 +320,23 @@ void* StringGridCellAccessible::interface_cast(QAccessible::InterfaceType type) 
     return nullptr;
 }
 
+// --- a column's header --------------------------------------------------
+
+StringGridColumnHeaderAccessible::StringGridColumnHeaderAccessible(StringGrid* grid, QString name)
+    : LeafAccessible(grid), name_(std::move(name)) {}
+
+QString StringGridColumnHeaderAccessible::text(QAccessible::Text type) const {
+    return type == QAccessible::Name ? name_ : QString();
+}
+
+// Not on screen: reviewing the screen passes it by.
+QAccessible::State StringGridColumnHeaderAccessible::state() const {
+    QAccessible::State state;
+    state.invisible = true;
+    state.readOnly = true;
+    return state;
+}
+
 // --- events ------------------------------------------------------------
 
 void AnnounceCurrentCell(StringGrid* grid) {
@@ -241,6 +344,14 @@ void AnnounceCurrentCell(StringGrid* grid) {
         return;
     }
     const int index = CellIndex(grid, grid->currentColumn(), grid->currentRow());
+    // A screen reader may hold the cell's name and description from an
+    // earlier visit: tell it they may have changed before it reads them.
+    for (const QAccessible::Event type :
+         {QAccessible::NameChanged, QAccessible::DescriptionChanged}) {
+        QAccessibleEvent changed(grid, type);
+        changed.setChild(index);
+        QAccessible::updateAccessibility(&changed);
+    }
     if (grid->hasFocus()) {
         QAccessibleEvent focus(grid, QAccessible::Focus);
         focus.setChild(index);
@@ -249,6 +360,10 @@ void AnnounceCurrentCell(StringGrid* grid) {
     QAccessibleEvent selection(grid, QAccessible::Selection);
     selection.setChild(index);
     QAccessible::updateAccessibility(&selection);
+}
+
+void AnnounceFocusEntered(StringGrid* grid) {
+    AfterQtsFocusEvent(grid, AnnounceCurrentCell);
 }
 
 void AnnounceCellText(StringGrid* grid, int column, int row) {

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <vector>
 
+#include "widgets/leaf_accessible.h"
+
 namespace quorx::widgets {
 
 class StringGrid;
@@ -28,8 +30,8 @@ public:
     QAccessibleInterface* cellAt(int row, int column) const override;
     int selectedCellCount() const override { return 1; }
     QList<QAccessibleInterface*> selectedCells() const override;
-    QString columnDescription(int /*column*/) const override { return {}; }
-    QString rowDescription(int /*row*/) const override { return {}; }
+    QString columnDescription(int column) const override;
+    QString rowDescription(int row) const override;
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }
     int columnCount() const override;
@@ -56,22 +58,13 @@ private:
     mutable std::vector<QAccessible::Id> cellIds_;
 };
 
-// One cell of a string grid: its text (with the owner's words), its place,
-// and whether it is the current cell.
-class StringGridCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+// One cell of a string grid: its text (with the owner's words and
+// description), its place, its headers, and whether it is the current cell.
+class StringGridCellAccessible : public LeafAccessible, public QAccessibleTableCellInterface {
 public:
     StringGridCellAccessible(StringGrid* grid, int column, int row);
 
-    bool isValid() const override { return !grid_.isNull(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override;
-    QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override { return nullptr; }
-    QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface* /*child*/) const override { return -1; }
     QString text(QAccessible::Text type) const override;
-    void setText(QAccessible::Text /*type*/, const QString& /*text*/) override {}
     QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::Cell; }
     QAccessible::State state() const override;
@@ -79,8 +72,8 @@ public:
 
     // QAccessibleTableCellInterface
     bool isSelected() const override;
-    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
-    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override;
+    QList<QAccessibleInterface*> rowHeaderCells() const override;
     int columnIndex() const override { return column_; }
     int rowIndex() const override { return row_; }
     int columnExtent() const override { return 1; }
@@ -89,11 +82,25 @@ public:
 
 private:
     bool isCurrent() const;
-    QString words() const;
+    StringGrid* grid() const;
 
-    QPointer<StringGrid> grid_;
     int column_;
     int row_;
+};
+
+// The header of a column that the grid does not show: its name only. Made
+// by the grid's reading, which owns it.
+class StringGridColumnHeaderAccessible : public LeafAccessible {
+public:
+    StringGridColumnHeaderAccessible(StringGrid* grid, QString name);
+
+    QString text(QAccessible::Text type) const override;
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::ColumnHeader; }
+    QAccessible::State state() const override;
+
+private:
+    QString name_;
 };
 
 }  // namespace quorx::widgets

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <utility>
 
+#include "logic/engine/run_draws.h"
 #include "logic/matrix_marking.h"
 #include "logic/number_text.h"
 #include "logic/random.h"
@@ -47,7 +48,6 @@ const QString Tform1::kAboutText = QStringLiteral(
 namespace {
 
 constexpr int kTipCells = quorx::kTipSlots;
-constexpr int kMatrixSide = 7;
 
 const QColor kSilver(192, 192, 192);
 const QColor kGray(128, 128, 128);
@@ -199,6 +199,7 @@ Tform1::Tform1(QString decimalSeparator, QWidget* parent)
     arrangeTabOrder();
     connectHandlers();
     NameControlsForScreenReaders(*this);
+    AnnounceCommandsToScreenReaders(*this);
     ShowOddsInToolTips(*this, decimalSeparator_);
     EnableCopyingResults(*this);
 
@@ -250,7 +251,7 @@ void Tform1::createControls() {
     b_neu = MakeButton(this, QStringLiteral("Neu"), {208, 88, 89, 29}, 15);
     b_close = MakeButton(this, QStringLiteral("Exit"), {208, 128, 89, 29}, 15);
 
-    sg_matrix = MakeGrid(this, kMatrixSide, kMatrixSide, {312, 8, 220, 179}, 20);
+    sg_matrix = MakeGrid(this, quorx::kMatrixSide, quorx::kMatrixSide, {312, 8, 220, 179}, 20);
 
     // Beneath the matrix: seen only while a run has the matrix hidden.
     l_loading = MakeLabel(this, QStringLiteral("Loading..."), {352, 80, 137, 33}, 27);
@@ -310,8 +311,9 @@ void Tform1::FormCreate() {
     setOuterHeight(kCompactHeight);
     b_start->setEnabled(false);
     e_zusatz->clear();
-    for (int i = 0; i < kMatrixSide * kMatrixSide; ++i) {
-        sg_matrix->setCell(i % kMatrixSide, i / kMatrixSide, NumberText(i + 1));
+    for (int number = 1; number <= quorx::kHighestNumber; ++number) {
+        const quorx::TMatrixCell cell = quorx::MatrixCellOf(number);
+        sg_matrix->setCell(cell.column, cell.row, NumberText(number));
     }
     for (int i = 0; i < kTipCells; ++i) {
         sg_tipp->setCell(i, 0, QString());
@@ -411,16 +413,16 @@ void Tform1::b_startClick() {
 
     quorx::TRunResult result;
     if (target) {
-        result = quorx::RunDraws(random_, tip, n, target);
+        result = quorx::engine::RunDraws(random_, tip, n, target);
     } else {
         // Repainting the bar costs far more than a draw: only when it moves.
-        result = quorx::RunDraws(random_, tip, n, target,
-                                 [bar = pgb, shown = pgb->value()](int position) mutable {
-                                     if (position != shown) [[unlikely]] {
-                                         shown = position;
-                                         bar->showValue(position);
-                                     }
-                                 });
+        result = quorx::engine::RunDraws(random_, tip, n, target,
+                                         [bar = pgb, shown = pgb->value()](int position) mutable {
+                                             if (position != shown) [[unlikely]] {
+                                                 shown = position;
+                                                 bar->showValue(position);
+                                             }
+                                         });
     }
 
     // What queued up while the run blocked the loop: the window manager's
@@ -484,7 +486,7 @@ void Tform1::sg_matrixDrawCell(QPainter* painter, int column, int row, const QRe
     // can never lag behind what the rows show.
     const quorx::TMatrixStates states = matrixStates();
 
-    const int number = row * kMatrixSide + column + 1;
+    const int number = quorx::MatrixNumber(column, row);
     const QColor color = StateColor(states[static_cast<std::size_t>(number)]);
     painter->fillRect(rect, color);
     painter->setBackground(color);

@@ -12,6 +12,12 @@ class Tform1;
 // matrix cells' states in words ("17, Treffer").
 void NameControlsForScreenReaders(Tform1& form);
 
+// After "Zufall", "Start", "Neu" and a stop target that turns the draw
+// count on or off, tells screen readers what the command did, since the
+// control the user is on does not change its own words. Call it after the
+// window's handlers are connected.
+void AnnounceCommandsToScreenReaders(Tform1& form);
+
 // The chance of each stop target, and the expected share and count of
 // each result row beside its count and percentage.
 void ShowOddsInToolTips(Tform1& form, const QString& decimalSeparator);

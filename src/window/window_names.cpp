@@ -4,20 +4,23 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStringList>
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 #include "logic/matrix_marking.h"
+#include "logic/series.h"
+#include "logic/tip.h"
 #include "widgets/accessibility.h"
 #include "widgets/check_list_box.h"
 #include "widgets/spin_edit.h"
 #include "widgets/string_grid.h"
 #include "window/u_quorx.h"
 #include "window/window_assistance.h"
+#include "window/window_phrases.h"
 
 namespace {
-
-constexpr int kMatrixSide = 7;
 
 // The state names the program uses, as a screen reader says them; nothing
 // for a number that is in neither the tip nor the draw.
@@ -53,11 +56,11 @@ protected:
     bool eventFilter(QObject* /*watched*/, QEvent* event) override {
         if (event->type() == QEvent::Paint && QAccessible::isActive()) {
             const quorx::TMatrixStates states = form_.matrixStates();
-            for (int number = 1; number <= kMatrixSide * kMatrixSide; ++number) {
+            for (int number = 1; number <= quorx::kHighestNumber; ++number) {
                 const auto n = static_cast<std::size_t>(number);
                 if (states[n] != announced_[n]) {
-                    quorx::widgets::AnnounceCellChanged(form_.sg_matrix, (number - 1) % kMatrixSide,
-                                                        (number - 1) / kMatrixSide);
+                    const quorx::TMatrixCell cell = quorx::MatrixCellOf(number);
+                    quorx::widgets::AnnounceCellChanged(form_.sg_matrix, cell.column, cell.row);
                 }
             }
             announced_ = states;
@@ -77,27 +80,66 @@ void Name(QWidget* widget, const QString& name, const QString& description = {})
     }
 }
 
+// What a matrix cell adds after its number: what choosing it did to the
+// tip. With the tip empty it also says how to fill it.
+QString MatrixCellDescription(const Tform1& form, int number) {
+    const int count = TipCount(form);
+    if (count == 0) {
+        return QStringLiteral(
+                   "%1 nicht im Tipp, Tipp leer. Pfeiltasten oder Klick nehmen die "
+                   "erreichte Zahl in den Tipp")
+            .arg(number);
+    }
+    QString said =
+        QStringLiteral("%1 %2, %3 von %4")
+            .arg(number)
+            .arg(InTip(form, number) ? QStringLiteral("im Tipp") : QStringLiteral("nicht im Tipp"))
+            .arg(count)
+            .arg(quorx::kTipSlots);
+    if (count == quorx::kTipSlots) {
+        said += QStringLiteral(", ") + StartPhrase(form);
+    }
+    return said;
+}
+
+// What a tip cell adds after its number: the whole tip and whether "Start"
+// can be pressed, so that the row reads without a key that removes one.
+QString TipCellDescription(const Tform1& form) {
+    return QStringLiteral("%1, %2 von %3, %4")
+        .arg(TipPhrase(form))
+        .arg(TipCount(form))
+        .arg(quorx::kTipSlots)
+        .arg(StartPhrase(form));
+}
+
 }  // namespace
 
 void NameControlsForScreenReaders(Tform1& form) {
     Name(form.sg_tipp, QStringLiteral("Tipp"),
-         QStringLiteral("Die sechs Zahlen des Tipps; Klick auf eine Zahl nimmt sie heraus"));
+         QStringLiteral("Die sechs Zahlen des Tipps; Klick auf eine Zahl nimmt sie heraus, "
+                        "ebenso Pfeiltasten, Pos1 und Ende für die Zahl, auf die sie gehen"));
     Name(form.sg_ziehung, QStringLiteral("Ziehung"),
-         QStringLiteral("Die sechs gezogenen Zahlen der letzten Einzelziehung"));
+         QStringLiteral("Die sechs gezogenen Zahlen der letzten Einzelziehung; Pfeiltasten "
+                        "gehen von Zahl zu Zahl"));
     Name(form.e_zusatz, QStringLiteral("Zusatzzahl"),
          QStringLiteral("Die Zusatzzahl der letzten Einzelziehung"));
     Name(form.se_oft, QStringLiteral("Anzahl der Ziehungen"),
-         QStringLiteral("Wie oft Start zieht, 1 bis 2147483646"));
+         QStringLiteral("Wie oft Start zieht, 1 bis %1; Pfeil hoch und runter oder die "
+                        "Knöpfe am Rand zählen um 1")
+             .arg(quorx::kMaxDrawCount));
     Name(form.clb, QStringLiteral("Ziehen bis"),
-         QStringLiteral("Trefferklasse, bei der eine Serie zum ersten Mal anhält"));
+         QStringLiteral("Trefferklasse, bei der eine Serie zum ersten Mal anhält; Pfeiltasten "
+                        "wählen eine, Leertaste oder Klick auf das Kästchen hakt sie an oder ab"));
     Name(form.sg_matrix, QStringLiteral("Zahlenfeld"),
-         QStringLiteral("Die Zahlen 1 bis 49; Klick auf eine Zahl nimmt sie in den Tipp"));
+         QStringLiteral("Die Zahlen 1 bis 49; Klick auf eine Zahl nimmt sie in den Tipp, ebenso "
+                        "Pfeiltasten, Bild und Pos1 für die Zahl, auf die sie gehen"));
     Name(form.sg_ausgabe, QStringLiteral("Ergebnistabelle"),
-         QStringLiteral("Wie oft jede Trefferklasse in der letzten Serie vorkam, mit Anteil"));
+         QStringLiteral("Wie oft jede Trefferklasse in der letzten Serie vorkam, mit Anteil; "
+                        "Pfeiltasten gehen von Zelle zu Zelle, Strg+C kopiert die Tabelle"));
     Name(form.pgb, QStringLiteral("Fortschritt der Serie"));
-    // The labels read as their own texts; the one behind the matrix says
-    // in German what its English text means.
-    Name(form.l_loading, QStringLiteral("Ziehungen laufen"));
+    quorx::widgets::AnnounceNoValueSteps(form.pgb);
+    // Seen only while a run hides the matrix, and read only then.
+    quorx::widgets::ReadAsHiddenWhileCovered(form.l_loading, form.sg_matrix);
     form.Label2->setAccessibleDescription(QStringLiteral("Ergebnis der letzten Ziehung"));
     // The buttons read as their captions.
     form.Button1->setAccessibleDescription(QStringLiteral("Über dieses Programm"));
@@ -106,9 +148,29 @@ void NameControlsForScreenReaders(Tform1& form) {
     form.b_neu->setAccessibleDescription(QStringLiteral("Setzt alles zurück"));
     form.b_close->setAccessibleDescription(QStringLiteral("Beendet das Programm"));
 
-    quorx::widgets::SetCellDescription(form.sg_matrix, [&form](int column, int row) {
-        const int number = row * kMatrixSide + column + 1;
+    quorx::widgets::SetCellWords(form.sg_matrix, [&form](int column, int row) {
+        const int number = quorx::MatrixNumber(column, row);
         return StateWords(form.matrixStates()[static_cast<std::size_t>(number)]);
     });
+    quorx::widgets::SetCellDescription(form.sg_matrix, [&form](int column, int row) {
+        return MatrixCellDescription(form, quorx::MatrixNumber(column, row));
+    });
     new MatrixWordsWatcher(form);
+    quorx::widgets::SetCellDescription(form.sg_tipp,
+                                       [&form](int, int) { return TipCellDescription(form); });
+    quorx::widgets::SetCellDescription(form.sg_ziehung,
+                                       [&form](int, int) { return DrawPhrase(form); });
+
+    // The labels in the first column head the rows; every count and share
+    // also says its row and column, which a screen reader reading whole rows
+    // leaves out.
+    const QStringList columns = {QString(), QStringLiteral("Anzahl"), QStringLiteral("Anteil")};
+    quorx::widgets::SetRowHeaderColumn(form.sg_ausgabe, 0);
+    quorx::widgets::SetColumnHeaders(form.sg_ausgabe, columns);
+    quorx::widgets::SetCellDescription(form.sg_ausgabe, [&form, columns](int column, int row) {
+        if (column == 0) {
+            return QString();
+        }
+        return form.sg_ausgabe->cell(0, row) + QStringLiteral(", ") + columns.value(column);
+    });
 }

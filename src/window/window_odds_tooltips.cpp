@@ -3,6 +3,7 @@
 #include <string>
 
 #include "logic/odds_text.h"
+#include "logic/series.h"
 #include "widgets/check_list_box.h"
 #include "widgets/item_tooltips.h"
 #include "widgets/string_grid.h"
@@ -29,9 +30,7 @@ void ShowOddsInToolTips(Tform1& form, const QString& decimalSeparator) {
         if (Running(form)) {
             return QString();
         }
-        // Item i stands for class i + 3.
-        const auto hitClass = static_cast<quorx::THitClass>(index + 3);
-        return FromUtf8(quorx::StopTargetOddsText(hitClass, separator));
+        return FromUtf8(quorx::StopTargetOddsText(quorx::StopTargetClass(index), separator));
     });
 
     quorx::widgets::SetCellToolTips(form.sg_ausgabe, [&form, separator](int column, int row) {

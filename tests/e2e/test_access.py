@@ -72,13 +72,18 @@ def scenario_every_control_has_a_german_name(desktop, program):
     found = {(n.getRoleName(), n.name) for n in descendants(root)}
     expected = {
         ("table", "Tipp"), ("table", "Ziehung"), ("text", "Zusatzzahl"),
-        ("text", "Anzahl der Ziehungen"), ("list", "Ziehen bis"), ("table", "Zahlenfeld"),
+        ("spin button", "Anzahl der Ziehungen"), ("list", "Ziehen bis"), ("table", "Zahlenfeld"),
         ("table", "Ergebnistabelle"), ("progress bar", "Fortschritt der Serie"),
         ("push button", "Zufall"), ("push button", "Start"), ("push button", "Neu"),
         ("push button", "Exit"), ("push button", "?"), ("label", "Ziehungen"),
-        ("label", "Ziehen bis "), ("label", "Ziehungen laufen"),
+        ("label", "Ziehen bis "), ("label", "Loading..."),
     }
     assert expected <= found, f"missing: {sorted(expected - found)}"
+    # The window reads as a window with its title; the label beneath the
+    # matrix is not on screen while the matrix shows.
+    window = root.getChildAtIndex(0)
+    assert (window.getRoleName(), window.name) == ("frame", "Quorx")
+    assert "showing" not in states(by_name(root, "label", "Loading..."))
     matrix = by_name(root, "table", "Zahlenfeld")
     assert cell_names(matrix) == [[str(7 * r + c + 1) for c in range(7)] for r in range(7)]
     # At start the matrix has the focus and its current cell is 1.
@@ -134,7 +139,7 @@ def scenario_a_stop_target_toggles_through_its_action(desktop, program):
         "3 Richtige + Zz.", "4 Richtige + Zz.", "5 Richtige + Zz."]
     assert all(i.getRoleName() == "check box" and "checked" not in states(i) for i in items)
 
-    count = by_name(root, "text", "Anzahl der Ziehungen")
+    count = by_name(root, "spin button", "Anzahl der Ziehungen")
     assert "enabled" in states(count)
     target = items[2]
     action = target.queryAction()

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "case_name.h"
 #include "logic/evaluation.h"
 #include "logic/random.h"
+#include "support/logic/case_name.h"
 
 namespace quorx {
 namespace {

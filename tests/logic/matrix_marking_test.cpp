@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "case_name.h"
+#include "support/logic/case_name.h"
 
 namespace quorx {
 namespace {

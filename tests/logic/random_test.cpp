@@ -5,6 +5,10 @@
 #include <array>
 #include <cstdint>
 
+#include "logic/value_chain.h"
+#include "support/logic/batched_chain.h"
+#include "support/logic/below.h"
+
 namespace quorx {
 namespace {
 
@@ -12,7 +16,7 @@ TEST(Random, StaysBelowTheBound) {
     TRandom g(1);
     for (const std::uint32_t n : {1U, 2U, 3U, 49U, 1U << 31, 0xffffffffU}) {
         for (int i = 0; i < 10000; ++i) {
-            ASSERT_LT(g.Below(n), n);
+            ASSERT_LT(test::Below(g, n), n);
         }
     }
 }
@@ -23,9 +27,9 @@ TEST(Random, SameSeedSameSequence) {
     TRandom c(124);
     int differences = 0;
     for (int i = 0; i < 1000; ++i) {
-        const std::uint32_t x = a.Below(49);
-        ASSERT_EQ(x, b.Below(49));
-        differences += x != c.Below(49) ? 1 : 0;
+        const std::uint32_t x = a.NextValue();
+        ASSERT_EQ(x, b.NextValue());
+        differences += x != c.NextValue() ? 1 : 0;
     }
     EXPECT_GT(differences, 900);
 }
@@ -55,9 +59,9 @@ TEST(Random, BoundedValuesUseBothHalvesOfEachOutput) {
 }
 
 TEST(Random, RejectThresholdIsTwoToThe32ModN) {
-    EXPECT_EQ(TRandom::RejectThreshold(49), 4294967296ULL % 49);
-    EXPECT_EQ(TRandom::RejectThreshold(1), 0U);
-    EXPECT_EQ(TRandom::RejectThreshold(3), 1U);
+    EXPECT_EQ(test::RejectThreshold(49), 4294967296ULL % 49);
+    EXPECT_EQ(test::RejectThreshold(1), 0U);
+    EXPECT_EQ(test::RejectThreshold(3), 1U);
 }
 
 TEST(Random, RandomizeReseedsFromTheClock) {
@@ -104,7 +108,7 @@ TEST(Random, ValuesComeFourToAHalfFromTheChain) {
         TRandom halves(seed);
         for (int h = 0; h < 2000; ++h) {
             const std::uint32_t half = halves.NextHalf();
-            const auto values = engine::ChainValues<32>(half, engine::kHalfBounds);
+            const auto values = test::ChainValues<kHalfBits>(half, test::kHalfBounds);
             if (!values) {
                 continue;
             }
@@ -126,7 +130,8 @@ TEST(Random, ValuesLeftOfAHalfStayForTheNextValue) {
     // Below() takes the next half; the three values stay.
     TRandom viaHalf = g;
     replay.NextHalf();
-    EXPECT_EQ(viaHalf.Below(1000), TRandom(replay).Below(1000));
+    TRandom replayed = replay;
+    EXPECT_EQ(test::Below(viaHalf, 1000), test::Below(replayed, 1000));
     std::array<std::uint32_t, 3> rest{};
     for (std::uint32_t& v : rest) {
         v = viaHalf.NextValue();

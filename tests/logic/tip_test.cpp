@@ -6,8 +6,8 @@
 #include <random>
 #include <set>
 
-#include "case_name.h"
 #include "logic/random.h"
+#include "support/logic/case_name.h"
 
 namespace quorx {
 namespace {

@@ -11,9 +11,9 @@
 #include <optional>
 #include <vector>
 
-#include "logic/engine/batched_values.h"
+#include "support/logic/batched_chain.h"
 
-namespace quorx::engine::proof {
+namespace quorx::test::proof {
 
 class TTupleCount {
 public:
@@ -134,4 +134,4 @@ private:
     std::uint64_t lowestKept_ = 0;
 };
 
-}  // namespace quorx::engine::proof
+}  // namespace quorx::test::proof

@@ -15,7 +15,9 @@
 #include <QTest>
 #include <memory>
 
+#include "widgets/announcement.h"
 #include "widgets/check_list_box.h"
+#include "widgets/spin_edit.h"
 #include "widgets/string_grid.h"
 
 using quorx::widgets::CheckListBox;
@@ -116,18 +118,65 @@ private slots:
     }
 
     void ownerAddsWordsToTheCells() {
-        quorx::widgets::SetCellDescription(grid_, [](int column, int row) {
+        quorx::widgets::SetCellWords(grid_, [](int column, int row) {
             return column == 1 && row == 0 ? QStringLiteral("Treffer") : QString();
         });
         QAccessibleTableInterface* cells = Interface(grid_)->tableInterface();
         QCOMPARE(cells->cellAt(0, 1)->text(QAccessible::Name), QStringLiteral("1, Treffer"));
-        QCOMPARE(cells->cellAt(0, 1)->text(QAccessible::Description), QStringLiteral("Treffer"));
         QCOMPARE(cells->cellAt(0, 2)->text(QAccessible::Name), QStringLiteral("2"));
         grid_->setCell(1, 0, QString());
         QCOMPARE(cells->cellAt(0, 1)->text(QAccessible::Name), QStringLiteral("Treffer"));
         // A new provider replaces the old one.
-        quorx::widgets::SetCellDescription(grid_, [](int, int) { return QStringLiteral("Tipp"); });
+        quorx::widgets::SetCellWords(grid_, [](int, int) { return QStringLiteral("Tipp"); });
         QCOMPARE(cells->cellAt(0, 2)->text(QAccessible::Name), QStringLiteral("2, Tipp"));
+    }
+
+    // The description is the current cell's alone, and only while it shows
+    // a text: a screen reader reviewing the screen would read it for every
+    // empty cell in place of its text.
+    void onlyTheCurrentCellWithATextIsDescribed() {
+        quorx::widgets::SetCellDescription(grid_, [](int column, int row) {
+            return QStringLiteral("Zelle %1 %2").arg(column).arg(row);
+        });
+        QAccessibleTableInterface* cells = Interface(grid_)->tableInterface();
+        QCOMPARE(cells->cellAt(0, 0)->text(QAccessible::Description), QStringLiteral("Zelle 0 0"));
+        QCOMPARE(cells->cellAt(0, 1)->text(QAccessible::Description), QString());
+        grid_->setCurrentCell(1, 0);
+        QCOMPARE(cells->cellAt(0, 1)->text(QAccessible::Description), QStringLiteral("Zelle 1 0"));
+        QCOMPARE(cells->cellAt(0, 0)->text(QAccessible::Description), QString());
+        grid_->setCell(1, 0, QString());
+        QCOMPARE(cells->cellAt(0, 1)->text(QAccessible::Description), QString());
+        // The name never takes the description's words.
+        QCOMPARE(cells->cellAt(0, 2)->text(QAccessible::Name), QStringLiteral("2"));
+    }
+
+    // The bridge asks a row's first cell for the row's header and a
+    // column's first cell for the column's header.
+    void headersComeFromTheHeaderColumnAndTheNames() {
+        quorx::widgets::SetRowHeaderColumn(grid_, 0);
+        quorx::widgets::SetColumnHeaders(
+            grid_, {QString(), QStringLiteral("Anzahl"), QStringLiteral("Anteil")});
+        QAccessibleInterface* table = Interface(grid_);
+        QAccessibleTableInterface* cells = table->tableInterface();
+        QAccessibleTableCellInterface* count = cells->cellAt(1, 1)->tableCellInterface();
+        QCOMPARE(count->rowHeaderCells(), QList<QAccessibleInterface*>{cells->cellAt(1, 0)});
+        QCOMPARE(cells->cellAt(1, 0)->tableCellInterface()->rowHeaderCells(),
+                 QList<QAccessibleInterface*>{cells->cellAt(1, 0)});
+        QCOMPARE(count->columnHeaderCells().size(), 1);
+        QAccessibleInterface* header = count->columnHeaderCells().first();
+        QCOMPARE(header->role(), QAccessible::ColumnHeader);
+        QCOMPARE(header->text(QAccessible::Name), QStringLiteral("Anzahl"));
+        QCOMPARE(header->parent(), table);
+        // Not on screen, so not among the cells either.
+        QVERIFY(header->state().invisible);
+        QCOMPARE(table->childCount(), 6);
+        QVERIFY(cells->cellAt(0, 0)->tableCellInterface()->columnHeaderCells().isEmpty());
+        QCOMPARE(cells->columnDescription(2), QStringLiteral("Anteil"));
+        QCOMPARE(cells->rowDescription(1), QStringLiteral("10"));
+        // The headers go with the grid.
+        const QAccessible::Id id = QAccessible::uniqueId(header);
+        delete grid_;
+        QVERIFY(QAccessible::accessibleInterface(id) == nullptr);
     }
 
     void listIsCheckableItemsWithTheirMarks() {
@@ -187,6 +236,71 @@ private slots:
         actions->doAction(QAccessibleActionInterface::toggleAction());
         QCOMPARE(checks.count(), 2);
         QVERIFY(!list_->isChecked(2));
+    }
+
+    // A one-line field gives its whole text as its line, in one run of
+    // attributes. Qt's own interface gives each character an empty run, and
+    // Orca, cutting the line into runs, read "48" as "4".
+    void lineEditsReadTheirWholeLine() {
+        auto* edit = new QLineEdit(QStringLiteral("48"), window_.get());
+        QAccessibleTextInterface* text = Interface(edit)->textInterface();
+        QVERIFY(text);
+        int start = -1;
+        int end = -1;
+        for (const int offset : {0, 1}) {
+            text->attributes(offset, &start, &end);
+            QVERIFY2(start <= offset && offset < end, qPrintable(QString::number(offset)));
+        }
+        for (const int offset : {0, 1, 2}) {
+            QCOMPARE(text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end),
+                     QStringLiteral("48"));
+            QCOMPARE(start, 0);
+            QCOMPARE(end, 2);
+        }
+        QCOMPARE(text->textAfterOffset(0, QAccessible::LineBoundary, &start, &end), QString());
+        QCOMPARE(text->text(0, 1), QStringLiteral("4"));
+        QCOMPARE(text->textAtOffset(1, QAccessible::CharBoundary, &start, &end),
+                 QStringLiteral("8"));
+        edit->setFocus();
+        edit->selectAll();
+        QCOMPARE(text->selectionCount(), 1);
+        text->selection(0, &start, &end);
+        QCOMPARE(std::pair(start, end), std::pair(0, 2));
+    }
+
+    // A spin edit is a spin field with a value in its range.
+    void spinEditIsASpinField() {
+        auto* spin = new quorx::widgets::SpinEdit(window_.get());
+        spin->setRange(1, 500);
+        spin->setValue(120);
+        QAccessibleInterface* field = Interface(spin);
+        QCOMPARE(field->role(), QAccessible::SpinBox);
+        QCOMPARE(field->childCount(), 0);  // its step buttons are no objects of their own
+        QAccessibleValueInterface* value = field->valueInterface();
+        QVERIFY(value);
+        QCOMPARE(value->currentValue().toInt(), 120);
+        QCOMPARE(value->minimumValue().toInt(), 1);
+        QCOMPARE(value->maximumValue().toInt(), 500);
+        value->setCurrentValue(900);
+        QCOMPARE(spin->text(), QStringLiteral("500"));
+        int start = -1;
+        int end = -1;
+        QCOMPARE(field->textInterface()->textAtOffset(3, QAccessible::LineBoundary, &start, &end),
+                 QStringLiteral("500"));
+        spin->setEnabled(false);
+        value->setCurrentValue(7);
+        QCOMPARE(spin->text(), QStringLiteral("500"));
+    }
+
+    // An announcement is the newest text of the window's one notification,
+    // which no widget stands for.
+    void announcementsAreTheWindowsNotification() {
+        QCOMPARE(quorx::widgets::LastAnnouncement(window_.get()), QString());
+        const int children = Interface(window_.get())->childCount();
+        quorx::widgets::Announce(grid_, QStringLiteral("Neuer Tipp: 1, 2, 3"));
+        quorx::widgets::Announce(window_.get(), QStringLiteral("Serie beendet"));
+        QCOMPARE(quorx::widgets::LastAnnouncement(grid_), QStringLiteral("Serie beendet"));
+        QCOMPARE(Interface(window_.get())->childCount(), children);
     }
 
     void interfacesOutliveNothing() {

@@ -14,6 +14,7 @@
 #include <map>
 
 #include "widgets/accessibility.h"
+#include "widgets/announcement.h"
 #include "widgets/check_list_box.h"
 #include "widgets/spin_edit.h"
 #include "widgets/string_grid.h"
@@ -37,6 +38,20 @@ QString WordsOfColour(const QColor& colour) {
 
 QString Name(QWidget* widget) {
     return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+}
+
+QString Description(quorx::widgets::StringGrid* grid, int column, int row) {
+    return QAccessible::queryAccessibleInterface(grid)
+        ->tableInterface()
+        ->cellAt(row, column)
+        ->text(QAccessible::Description);
+}
+
+// The tip row's numbers as the screen reader phrases give them.
+QString TipNumbers(const Tform1& form) {
+    QStringList numbers = WindowDriver::rowTexts(form.sg_tipp);
+    numbers.removeAll(QString());
+    return numbers.join(QStringLiteral(", "));
 }
 
 QString MatrixCellName(Tform1& form, int n) {
@@ -71,7 +86,7 @@ private slots:
             {form.b_start, QStringLiteral("Start")},
             {form.b_neu, QStringLiteral("Neu")},
             {form.b_close, QStringLiteral("Exit")},
-            {form.l_loading, QStringLiteral("Ziehungen laufen")},
+            {form.l_loading, QStringLiteral("Loading...")},
             {form.sg_matrix, QStringLiteral("Zahlenfeld")},
             {form.sg_ausgabe, QStringLiteral("Ergebnistabelle")},
         };
@@ -144,6 +159,150 @@ private slots:
         QVERIFY(!form.se_oft->isEnabled());
         item->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
         QVERIFY(form.se_oft->isEnabled());
+    }
+
+    // The window reads as a window with its title; the label beneath the
+    // matrix as its own text, and only while a run has the matrix hidden.
+    void windowAndHiddenLabel() {
+        WindowDriver driver;
+        Tform1& form = driver.form();
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&form);
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Quorx"));
+        QAccessibleInterface* loading = QAccessible::queryAccessibleInterface(form.l_loading);
+        QCOMPARE(loading->role(), QAccessible::StaticText);
+        QVERIFY(loading->state().invisible);
+        form.sg_matrix->hide();
+        QVERIFY(!loading->state().invisible);
+        form.sg_matrix->show();
+        QVERIFY(loading->state().invisible);
+    }
+
+    // The count field is a spin field with its value; it and the
+    // supplementary box read their whole text (Qt's own line edit has Orca
+    // drop the last character).
+    void fieldsReadTheirWholeValue() {
+        WindowDriver driver;
+        Tform1& form = driver.form();
+        QAccessibleInterface* count = QAccessible::queryAccessibleInterface(form.se_oft);
+        QCOMPARE(count->role(), QAccessible::SpinBox);
+        form.se_oft->setText(QStringLiteral("1000"));
+        QCOMPARE(count->valueInterface()->currentValue().toInt(), 1000);
+        QCOMPARE(count->valueInterface()->maximumValue().toInt(), 2147483646);
+        int start = -1;
+        int end = -1;
+        QCOMPARE(count->textInterface()->textAtOffset(3, QAccessible::LineBoundary, &start, &end),
+                 QStringLiteral("1000"));
+        QCOMPARE(end, 4);
+        count->valueInterface()->setCurrentValue(17);
+        QCOMPARE(form.se_oft->text(), QStringLiteral("17"));
+
+        driver.click(form.b_zufall);
+        driver.start(QStringLiteral("1"));
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(form.e_zusatz);
+        QVERIFY(box->state().readOnly);
+        const QString shown = form.e_zusatz->text();
+        QCOMPARE(box->textInterface()->text(0, box->textInterface()->characterCount()), shown);
+        // Every character lies in a run of attributes: Orca leaves out those
+        // in empty runs, which Qt's own line edit gives.
+        for (int offset = 0; offset < shown.size(); ++offset) {
+            box->textInterface()->attributes(offset, &start, &end);
+            QVERIFY(start <= offset && offset < end);
+        }
+    }
+
+    // What the current cell of each grid says after its text: what the move
+    // did to the tip, the whole tip, the draw, the row and column of a count.
+    void currentCellsSayWhereTheyStand() {
+        WindowDriver driver;
+        Tform1& form = driver.form();
+        QVERIFY(Description(form.sg_matrix, 0, 0)
+                    .startsWith(QStringLiteral("1 nicht im Tipp, Tipp leer. Pfeiltasten")));
+        QTest::keyClick(form.sg_matrix, Qt::Key_Right);
+        QCOMPARE(Description(form.sg_matrix, 1, 0), QStringLiteral("2 im Tipp, 1 von 6"));
+        for (int i = 0; i < 5; ++i) {
+            QTest::keyClick(form.sg_matrix, Qt::Key_Right);
+        }
+        QCOMPARE(Description(form.sg_matrix, 6, 0),
+                 QStringLiteral("7 im Tipp, 6 von 6, Start bereit"));
+        QTest::keyClick(form.sg_matrix, Qt::Key_Down);
+        QCOMPARE(Description(form.sg_matrix, 6, 1),
+                 QStringLiteral("14 nicht im Tipp, 6 von 6, Start bereit"));
+
+        QCOMPARE(Description(form.sg_tipp, 0, 0),
+                 QStringLiteral("Tipp: 2, 3, 4, 5, 6, 7, 6 von 6, Start bereit"));
+        form.sg_tipp->setFocus();
+        QTest::keyClick(form.sg_tipp, Qt::Key_Right);
+        QCOMPARE(Description(form.sg_tipp, 1, 0),
+                 QStringLiteral("Tipp: 2, 4, 5, 6, 7, 5 von 6, Start gesperrt"));
+
+        QCOMPARE(Description(form.sg_ziehung, 0, 0), QString());  // an empty cell says nothing
+        driver.click(form.b_zufall);
+        driver.start(QStringLiteral("1"));
+        const QStringList drawn = WindowDriver::rowTexts(form.sg_ziehung);
+        QCOMPARE(
+            Description(form.sg_ziehung, 0, 0),
+            QStringLiteral("%1, gezogen %2, Zusatzzahl %3")
+                .arg(form.Label2->text(), drawn.join(QStringLiteral(", ")), form.e_zusatz->text()));
+
+        driver.start(QStringLiteral("10"));
+        form.sg_ausgabe->setFocus();
+        QTest::keyClick(form.sg_ausgabe, Qt::Key_Right);
+        QTest::keyClick(form.sg_ausgabe, Qt::Key_Down);
+        QCOMPARE(Description(form.sg_ausgabe, 1, 1), QStringLiteral("3 Treffer, Anzahl"));
+        QAccessibleTableCellInterface* count =
+            QAccessible::queryAccessibleInterface(form.sg_ausgabe)
+                ->tableInterface()
+                ->cellAt(1, 2)
+                ->tableCellInterface();
+        QCOMPARE(count->columnHeaderCells().first()->text(QAccessible::Name),
+                 QStringLiteral("Anteil"));
+        QCOMPARE(count->rowHeaderCells().first()->text(QAccessible::Name),
+                 QStringLiteral("3 Treffer"));
+    }
+
+    // After each command what it did is announced: the new tip, the draw,
+    // the end of a series, the reset; and a stop target only when it turns
+    // the draw count off or on.
+    void commandsAreAnnounced() {
+        WindowDriver driver;
+        Tform1& form = driver.form();
+        driver.click(form.b_zufall);
+        QCOMPARE(quorx::widgets::LastAnnouncement(&form),
+                 QStringLiteral("Neuer Tipp: %1, Start bereit").arg(TipNumbers(form)));
+        driver.start(QStringLiteral("1"));
+        QVERIFY(quorx::widgets::LastAnnouncement(&form).startsWith(form.Label2->text() +
+                                                                   QStringLiteral(", gezogen ")));
+        driver.start(QStringLiteral("25"));
+        QCOMPARE(quorx::widgets::LastAnnouncement(&form),
+                 QStringLiteral("Serie beendet: 25 Ziehungen, Ergebnis in der Ergebnistabelle"));
+
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(form.clb);
+        const auto toggle = [&](int item) {
+            list->child(item)->actionInterface()->doAction(
+                QAccessibleActionInterface::toggleAction());
+        };
+        toggle(4);
+        QCOMPARE(
+            quorx::widgets::LastAnnouncement(&form),
+            QStringLiteral("3 Richtige + Zz. ausgewählt, Anzahl der Ziehungen nicht verfügbar"));
+        toggle(0);  // the field stays off: nothing new
+        QCOMPARE(
+            quorx::widgets::LastAnnouncement(&form),
+            QStringLiteral("3 Richtige + Zz. ausgewählt, Anzahl der Ziehungen nicht verfügbar"));
+        toggle(0);
+        toggle(4);
+        QCOMPARE(quorx::widgets::LastAnnouncement(&form),
+                 QStringLiteral(
+                     "3 Richtige + Zz. nicht ausgewählt, Anzahl der Ziehungen wieder verfügbar"));
+        toggle(2);
+        driver.click(form.b_neu);
+        QCOMPARE(quorx::widgets::LastAnnouncement(&form),
+                 QStringLiteral("Alles zurückgesetzt: Tipp leer, Start gesperrt"));
+        // The reset turned the field on again; the next target says so.
+        toggle(2);
+        QCOMPARE(quorx::widgets::LastAnnouncement(&form),
+                 QStringLiteral("5 Richtige ausgewählt, Anzahl der Ziehungen nicht verfügbar"));
     }
 };
 

@@ -1,76 +1,65 @@
 #include "logic/engine/draw_kernels.h"
 
-#include <array>
-
-#include "logic/draw.h"
-#include "logic/evaluation.h"
-
-#if defined(__x86_64__)
-#include "logic/engine/draw_kernels_x86.h"
-#endif
+#include "logic/assert.h"
+#include "logic/number_marks.h"
 
 namespace quorx::engine {
 namespace {
 
-// The draw at each position, walked entry by entry through the draw rule.
-void MarkDrawsPortable(const std::uint8_t* entry, int entries, std::uint64_t tipBits,
-                       std::uint8_t* length, std::uint8_t* pair, std::uint8_t* code) {
-    constexpr int kLongest = TDrawKernels::kFastDrawLength;
-    for (int p = 0; p < entries; ++p) {
-        length[p] = 0;
-        code[p] = 0;
-        if (p + kLongest > entries) {
-            continue;
-        }
-        TDrawWalk walk;
-        for (int k = 0; k < kLongest; ++k) {
-            if (walk.Take(entry[p + k])) {
-                length[p] = static_cast<std::uint8_t>(k + 1);
-                code[p] = static_cast<std::uint8_t>(EvaluationCodeOf(tipBits, walk.Draw()));
-                break;
-            }
+// What the checked builds hold every call to: the named rules below, so
+// that a broken one says which it is.
+
+[[maybe_unused]] bool LookBehindHoldsZeros(const std::uint8_t* entry) {
+    for (int i = 1; i <= TDrawKernels::kLookBehind; ++i) {
+        if (entry[-i] != 0) {
+            return false;
         }
     }
-    length[entries] = 0;
-    for (int p = 0; p <= entries; ++p) {
-        const int next = length[p] != 0 ? length[p + length[p]] : 0;
-        pair[p] = static_cast<std::uint8_t>(length[p] + next);
-    }
+    return true;
 }
 
-constexpr TDrawKernels kPortable{"portable", MarkDrawsPortable};
+[[maybe_unused]] bool EntriesAreNumbers(const std::uint8_t* entry, int entries) {
+    for (int p = 0; p < entries; ++p) {
+        if (entry[p] < 1 || entry[p] > kHighestNumber) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A measured draw takes 7 to 9 entries and ends within the batch: the
+// series loop steps by the lengths without looking at the end.
+[[maybe_unused]] bool MeasuredDrawsEndInTheBatch(const std::uint8_t* length, int entries) {
+    for (int p = 0; p <= entries; ++p) {
+        const int l = length[p];
+        if (l != 0 && (l < 7 || l > TDrawKernels::kFastDrawLength || p + l > entries)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+[[maybe_unused]] bool PairsAddUp(const std::uint8_t* length, const std::uint8_t* pair,
+                                 int entries) {
+    for (int p = 0; p <= entries; ++p) {
+        const int l = length[p];
+        if (pair[p] != (l != 0 ? l + length[p + l] : 0)) {
+            return false;
+        }
+    }
+    return true;
+}
 
 }  // namespace
 
-const TDrawKernels& PortableDrawKernels() {
-    return kPortable;
-}
-
-std::span<const TDrawKernels* const> AvailableDrawKernels() {
-    static const auto available = [] {
-        struct {
-            std::array<const TDrawKernels*, 3> kernels{};
-            std::size_t count = 0;
-        } list;
-        list.kernels[list.count++] = &kPortable;
-#if defined(__x86_64__)
-        __builtin_cpu_init();
-        if (__builtin_cpu_supports("sse4.1")) {
-            list.kernels[list.count++] = &Sse41DrawKernels();
-        }
-        if (__builtin_cpu_supports("avx2")) {
-            list.kernels[list.count++] = &Avx2DrawKernels();
-        }
-#endif
-        return list;
-    }();
-    return {available.kernels.data(), available.count};
-}
-
-const TDrawKernels* BestDrawKernels() {
-    static const TDrawKernels* const best =
-        AvailableDrawKernels().size() > 1 ? AvailableDrawKernels().back() : nullptr;
-    return best;
+void TDrawKernels::MarkDraws(const std::uint8_t* entry, int entries, std::uint64_t tipBits,
+                             std::uint8_t* length, std::uint8_t* pair, std::uint8_t* code) const {
+    QUORX_ASSERT(entries >= 0 && entries <= kMaxEntries);
+    QUORX_ASSERT(LookBehindHoldsZeros(entry));
+    QUORX_ASSERT(EntriesAreNumbers(entry, entries));
+    markDraws(entry, entries, tipBits, length, pair, code);
+    QUORX_ASSERT(MeasuredDrawsEndInTheBatch(length, entries));
+    QUORX_ASSERT(PairsAddUp(length, pair, entries));
 }
 
 }  // namespace quorx::engine

@@ -1,9 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
-
-#include "logic/number_marks.h"
 
 namespace quorx::engine {
 
@@ -36,8 +33,9 @@ struct TDrawKernels {
     // other instruction sets and share no inline library code with the rest.
 
     // Precondition: entry[0, entries) holds numbers 1 to 49, entries at most
-    // kMaxEntries, with the look-behind and look-ahead above readable;
-    // length, pair and code have room for entries + kLookAhead bytes.
+    // kMaxEntries, with the look-behind and look-ahead above readable and
+    // the look-behind holding 0; length, pair and code have room for
+    // entries + kLookAhead bytes.
     // Effect: for p from 0 to entries,
     // length[p] is 7, 8 or 9 where the draw at p takes that many entries,
     // else 0: a longer draw, or p among the last eight positions and the
@@ -49,19 +47,12 @@ struct TDrawKernels {
     // is not 0.
     void (*markDraws)(const std::uint8_t* entry, int entries, std::uint64_t tipBits,
                       std::uint8_t* length, std::uint8_t* pair, std::uint8_t* code);
+
+    // markDraws, its preconditions checked before and the lengths and pairs
+    // the series loop steps by checked after, in the checked builds. Out
+    // of line, in a unit of the build's baseline.
+    void MarkDraws(const std::uint8_t* entry, int entries, std::uint64_t tipBits,
+                   std::uint8_t* length, std::uint8_t* pair, std::uint8_t* code) const;
 };
-
-// The plain C++ kernels, the draw rule followed entry by entry: the
-// reference the vector kernels are tested against. The series loop does not
-// use them; where there are no vector kernels the exact loop alone is
-// faster (16 against 53 ns per draw).
-const TDrawKernels& PortableDrawKernels();
-
-// All kernels this processor can run, the portable ones first.
-std::span<const TDrawKernels* const> AvailableDrawKernels();
-
-// The fastest vector kernels this processor can run, or nullptr where it
-// has none (off x86): the series loop then runs the exact loop alone.
-const TDrawKernels* BestDrawKernels();
 
 }  // namespace quorx::engine

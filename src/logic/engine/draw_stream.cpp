@@ -2,15 +2,17 @@
 
 #include <algorithm>
 
+#include "logic/assert.h"
 #include "logic/evaluation.h"
 
 namespace quorx::engine {
 
 TDrawStream::TStep TDrawStream::DrawExactly(int pos) {
+    QUORX_ASSERT(pos >= 0 && pos <= count_);
     TDrawWalk walk;
     for (;;) {
         if (pos == count_) [[unlikely]] {
-            Refill();
+            Refill(pos);
             pos = 0;
         }
         if (walk.Take(Entries()[pos++])) {
@@ -22,6 +24,7 @@ TDrawStream::TStep TDrawStream::DrawExactly(int pos) {
 }
 
 TDraw TDrawStream::LastDraw() const {
+    QUORX_ASSERT(HasDrawn());
     if (lastStart_ == kDrawnExactly) {
         return lastExact_;
     }
@@ -33,7 +36,11 @@ TDraw TDrawStream::LastDraw() const {
     return walk.Draw();
 }
 
-void TDrawStream::Refill() {
+void TDrawStream::Refill([[maybe_unused]] int used) {
+    QUORX_ASSERT(used == count_);
+    // A batch out (none before the first and after Release()) means the
+    // generator is held.
+    QUORX_ASSERT(count_ == 0 || GeneratorUntouched());
     batchStart_ = random_;
     std::uint8_t* const entry = Entries();
     int j = 0;
@@ -56,14 +63,15 @@ void TDrawStream::Refill() {
         outputs_[i] = TRandom::Mix(state + (i + 1) * TRandom::kIncrement);
     }
     random_.SkipOutputs(kOutputsPerBatch);
+    afterBatch_ = random_;
     rejections_ =
-        producer_.produce(outputs_.data(), kOutputsPerBatch, 1, entry + j, rejected_.data());
+        producer_.Produce(outputs_.data(), kOutputsPerBatch, 1, entry + j, rejected_.data());
     pos_ = 0;
     count_ = j + static_cast<int>(kValuesPerHalf) * (2 * kOutputsPerBatch - rejections_);
 
     // The position after the batch always takes the exact loop, which refills.
     if (kernels_ != nullptr) {
-        kernels_->markDraws(entry, count_, tipBits_, Lengths(), Pairs(), Codes());
+        kernels_->MarkDraws(entry, count_, tipBits_, Lengths(), Pairs(), Codes());
     } else {
         std::fill_n(Lengths(), count_ + 1, std::uint8_t{0});
         std::fill_n(Pairs(), count_ + 1, std::uint8_t{0});
@@ -74,6 +82,8 @@ void TDrawStream::Release() {
     if (count_ == 0) {
         return;  // no batch, or handed back already
     }
+    QUORX_ASSERT(pos_ <= count_);
+    QUORX_ASSERT(GeneratorUntouched());
     TRandom generator = batchStart_;
     if (pos_ <= leading_) {
         // Within the leading entries, which the generator gives value by

@@ -4,11 +4,12 @@
 #include <cstdint>
 
 #include "logic/draw.h"
-#include "logic/engine/batched_values.h"
 #include "logic/engine/draw_kernels.h"
+#include "logic/engine/implementations.h"
 #include "logic/engine/value_producers.h"
 #include "logic/evaluation.h"
 #include "logic/random.h"
+#include "logic/value_chain.h"
 
 namespace quorx::engine {
 
@@ -18,12 +19,12 @@ namespace quorx::engine {
 // The stream holds the generator from construction to Release(): it reads
 // values ahead of the draws and only Release() puts the generator back
 // right after the last value a draw used. Nothing else may draw from the
-// generator in between.
+// generator in between (the checked builds hold the stream to it).
 //
-// The generator's values are made in batches by the batched source, four
-// to a half: the entries of a batch are the numbers (value + 1) in stream
-// order, first what is left of the generator's current half and pending
-// half, then those of a run of fresh outputs. A half the chain rejects
+// The generator's values are made in batches by the producer, four to a
+// half: the entries of a batch are the numbers (value + 1) in stream order,
+// first what is left of the generator's current half and pending half,
+// then those of a run of fresh outputs. A half the chain rejects
 // gives no entries; the producer reports its place, which is all Release()
 // needs to put the generator back right after the last value a draw used.
 //
@@ -33,28 +34,23 @@ namespace quorx::engine {
 // and an add, with no branch on the numbers drawn: the data decide where
 // the next pair starts, not a guess of the branch predictor. Draws longer
 // than nine entries (one in sixty) are walked entry by entry in the same
-// loop, and so is every draw without vector kernels (kernels == nullptr);
-// only a draw that runs past the batch leaves it for the exact loop, which
+// loop, and so is every draw of an implementation without kernels; only a
+// draw that runs past the batch leaves it for the exact loop, which
 // refills.
 class TDrawStream {
 public:
     TDrawStream(TRandom& random, std::uint64_t tipBits,
-                const TDrawKernels* kernels = BestDrawKernels(),
-                const TValueProducer& producer = BestValueProducer())
-        : random_(random), kernels_(kernels), producer_(producer), tipBits_(tipBits) {}
+                const TImplementation& implementation = BestImplementation())
+        : random_(random),
+          kernels_(implementation.kernels),
+          producer_(*implementation.producer),
+          tipBits_(tipBits) {}
     TDrawStream(const TDrawStream&) = delete;
     TDrawStream& operator=(const TDrawStream&) = delete;
     ~TDrawStream() { Release(); }
 
     // Effect: makes draws, passing each one's EvaluationCode against the
-    // tip to onDraw, until onDraw returns false.
-    template <class OnDraw>
-    void Draw(OnDraw&& onDraw) {
-        struct TNone {};
-        DrawWith(TNone{}, [&](TNone&, int code) { return onDraw(code); });
-    }
-
-    // Effect: as Draw, with onDraw(state, code) working on a state that
+    // tip to onDraw(state, code), until onDraw returns false; the state
     // goes in and comes back by value. The draws that lie wholly in the
     // batch run in a loop of their own that calls nothing but onDraw: if
     // onDraw calls nothing either, the state stays in registers there,
@@ -83,15 +79,9 @@ public:
         return stretch.state;
     }
 
-    // Effect: consumes the values of one draw.
-    TDraw Next() {
-        Draw([](int) { return false; });
-        return LastDraw();
-    }
-
     // Precondition: a draw was made.
-    // The last draw the last Draw() made; it reads that draw's entries in
-    // the batch, which the next Draw() may replace.
+    // The last draw the last DrawWith() made; it reads that draw's entries
+    // in the batch, which the next DrawWith() may replace.
     TDraw LastDraw() const;
 
     // Effect: puts the generator right after the last value used, and
@@ -188,11 +178,18 @@ private:
         }
     }
 
+    // Precondition: 0 <= pos <= the batch's entries.
     // Effect: one draw entry by entry from pos, refilling as it goes.
     [[gnu::noinline]] TStep DrawExactly(int pos);
 
-    // Precondition: every entry of the batch was used.
-    [[gnu::noinline]] void Refill();
+    // Precondition: used is the batch's entries: every one was used.
+    // Effect: the next batch, from the generator's position after this one.
+    [[gnu::noinline]] void Refill(int used);
+
+    bool HasDrawn() const { return lastStart_ != kDrawnExactly || lastExact_.supplementary != 0; }
+    // Whether the generator is where the last batch left it: nothing else
+    // drew from it while the stream held it.
+    bool GeneratorUntouched() const { return random_ == afterBatch_; }
 
     const std::uint8_t* Entries() const { return entries_.data() + TDrawKernels::kLookBehind; }
     std::uint8_t* Entries() { return entries_.data() + TDrawKernels::kLookBehind; }
@@ -201,9 +198,11 @@ private:
     const TDrawKernels* const kernels_;
     const TValueProducer& producer_;
     const std::uint64_t tipBits_;
-    // The generator before the batch, and after its leading entries.
+    // The generator before the batch, after its leading entries, and after
+    // the batch.
     TRandom batchStart_;
     TRandom afterLeading_;
+    TRandom afterBatch_;
     int leading_ = 0;
     int rejections_ = 0;
     int pos_ = 0;

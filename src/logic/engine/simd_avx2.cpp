@@ -4,9 +4,8 @@
 #include <immintrin.h>
 
 #include "logic/engine/draw_kernels_simd.h"
-#include "logic/engine/draw_kernels_x86.h"
 #include "logic/engine/value_producers_simd.h"
-#include "logic/engine/value_producers_x86.h"
+#include "logic/engine/x86_implementations.h"
 
 namespace quorx::engine {
 namespace {
@@ -51,14 +50,11 @@ struct TAvx2 {
 
 }  // namespace
 
-const TDrawKernels& Avx2DrawKernels() {
+const TImplementation& Avx2Implementation() {
     static constexpr TDrawKernels kKernels = simd::KernelsOf<TAvx2>("avx2");
-    return kKernels;
-}
-
-const TValueProducer& Avx2ValueProducer() {
     static constexpr TValueProducer kProducer{"avx2", &simd::Produce<TAvx2>};
-    return kProducer;
+    static constexpr TImplementation kImplementation{"avx2", &kKernels, &kProducer};
+    return kImplementation;
 }
 
 }  // namespace quorx::engine

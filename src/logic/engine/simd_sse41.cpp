@@ -1,11 +1,12 @@
-// The kernels and the value producer on SSE4.1, which every x86-64-v2
-// processor has: the byte and dword operations they are written over, once.
+// The kernels and the value producer on SSE4.1 (every x86-64-v2 processor
+// has it): the byte and dword operations they are written over, once. This
+// unit alone is compiled for SSE4.1; nothing in it runs unless the
+// processor has it.
 #include <smmintrin.h>
 
 #include "logic/engine/draw_kernels_simd.h"
-#include "logic/engine/draw_kernels_x86.h"
 #include "logic/engine/value_producers_simd.h"
-#include "logic/engine/value_producers_x86.h"
+#include "logic/engine/x86_implementations.h"
 
 namespace quorx::engine {
 namespace {
@@ -48,14 +49,11 @@ struct TSse41 {
 
 }  // namespace
 
-const TDrawKernels& Sse41DrawKernels() {
+const TImplementation& Sse41Implementation() {
     static constexpr TDrawKernels kKernels = simd::KernelsOf<TSse41>("sse4.1");
-    return kKernels;
-}
-
-const TValueProducer& Sse41ValueProducer() {
     static constexpr TValueProducer kProducer{"sse4.1", &simd::Produce<TSse41>};
-    return kProducer;
+    static constexpr TImplementation kImplementation{"sse4.1", &kKernels, &kProducer};
+    return kImplementation;
 }
 
 }  // namespace quorx::engine

@@ -1,12 +1,7 @@
 #include "logic/engine/value_producers.h"
 
-#include <array>
-
-#include "logic/engine/batched_values.h"
-
-#if defined(__x86_64__)
-#include "logic/engine/value_producers_x86.h"
-#endif
+#include "logic/assert.h"
+#include "logic/value_chain.h"
 
 namespace quorx::engine {
 namespace {
@@ -17,11 +12,11 @@ int ProducePortable(const std::uint64_t* output, int outputs, std::uint8_t base,
                     std::uint32_t* rejected) {
     int rejections = 0;
     const auto half = [&](std::uint32_t x, std::uint32_t place) {
-        const TChain<kValuesPerHalf> chain = RunChain<kHalfBits>(x, kHalfBounds);
+        const bool accepted = HalfAccepted(x);
+        std::uint32_t residue = x;
         for (std::size_t k = 0; k < kValuesPerHalf; ++k) {
-            out[k] = static_cast<std::uint8_t>(chain.values[k] + base);
+            out[k] = static_cast<std::uint8_t>(NextChainValue(residue) + base);
         }
-        const bool accepted = chain.residue >= kHalfThreshold;
         out += accepted ? kValuesPerHalf : 0;
         rejected[rejections] = place;
         rejections += accepted ? 0 : 1;
@@ -38,34 +33,14 @@ constexpr TValueProducer kPortable{"portable", ProducePortable};
 
 }  // namespace
 
+int TValueProducer::Produce(const std::uint64_t* output, int outputs, std::uint8_t base,
+                            std::uint8_t* out, std::uint32_t* rejected) const {
+    QUORX_ASSERT(outputs >= 0 && outputs % kOutputsPerBlock == 0);
+    return produce(output, outputs, base, out, rejected);
+}
+
 const TValueProducer& PortableValueProducer() {
     return kPortable;
-}
-
-std::span<const TValueProducer* const> AvailableValueProducers() {
-    static const auto available = [] {
-        struct {
-            std::array<const TValueProducer*, 3> producers{};
-            std::size_t count = 0;
-        } list;
-        list.producers[list.count++] = &kPortable;
-#if defined(__x86_64__)
-        __builtin_cpu_init();
-        if (__builtin_cpu_supports("sse4.1")) {
-            list.producers[list.count++] = &Sse41ValueProducer();
-        }
-        if (__builtin_cpu_supports("avx2")) {
-            list.producers[list.count++] = &Avx2ValueProducer();
-        }
-#endif
-        return list;
-    }();
-    return {available.producers.data(), available.count};
-}
-
-const TValueProducer& BestValueProducer() {
-    static const TValueProducer& best = *AvailableValueProducers().back();
-    return best;
 }
 
 }  // namespace quorx::engine

@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "logic/engine/batched_values.h"
 #include "logic/engine/value_producers.h"
+#include "logic/value_chain.h"
 
 namespace quorx::engine::simd {
 
@@ -21,7 +21,7 @@ int Produce(const std::uint64_t* output, int outputs, std::uint8_t base, std::ui
     constexpr int kOutputsPerVector = V::kBytes / 8;
     constexpr int kHalvesPerVector = 2 * kOutputsPerVector;
     static_assert(TValueProducer::kOutputsPerBlock % kOutputsPerVector == 0);
-    const auto bound = V::Splat32(kValueBound);
+    const auto bound = V::Splat32(kHighestNumber);
     const auto threshold = V::Splat32(kHalfThreshold);
     const auto bases = V::Splat8(static_cast<std::int8_t>(base));
     int rejections = 0;

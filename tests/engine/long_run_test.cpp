@@ -5,10 +5,11 @@
 #include <climits>
 #include <cmath>
 
+#include "logic/engine/run_draws.h"
 #include "logic/random.h"
 #include "logic/series.h"
 
-namespace quorx {
+namespace quorx::engine {
 namespace {
 
 constexpr TTip kTip = {3, 11, 19, 27, 35, 43};
@@ -72,4 +73,4 @@ TEST(LongRun, TargetRunPastTheIntRangeKeepsPositionsDefined) {
 }
 
 }  // namespace
-}  // namespace quorx
+}  // namespace quorx::engine

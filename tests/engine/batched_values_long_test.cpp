@@ -14,14 +14,18 @@
 #include <thread>
 #include <vector>
 
-#include "logic/engine/batched_values.h"
 #include "logic/engine/value_producers.h"
-#include "tuple_count.h"
+#include "logic/value_chain.h"
+#include "support/engine/engine_parts.h"
+#include "support/logic/batched_chain.h"
 
 namespace quorx::engine {
 namespace {
 
-// The tally of TTupleCount, cut down to four values below 49 so that it
+using test::kWords;
+constexpr std::uint32_t kBound = kHighestNumber;
+
+// The tally of the logic tests' tuple count, cut down to four values below 49 so that it
 // keeps up with 2^32 halves: an exact rule gives the tuples in ascending
 // order, so equal tuples in a row are counted as one run.
 // Cache-line aligned: the two threads tally side by side on the stack.
@@ -33,18 +37,16 @@ public:
 
     template <class Values>
     void Add(const Values& v) {
-        const bool inBounds = (v[0] < kValueBound) & (v[1] < kValueBound) & (v[2] < kValueBound) &
-                              (v[3] < kValueBound);
+        const bool inBounds = (v[0] < kBound) & (v[1] < kBound) & (v[2] < kBound) & (v[3] < kBound);
         if (!inBounds) [[unlikely]] {
             ++strays_;
             return;
         }
-        AddTuple(
-            ((static_cast<std::uint32_t>(v[0]) * kValueBound + static_cast<std::uint32_t>(v[1])) *
-                 kValueBound +
-             static_cast<std::uint32_t>(v[2])) *
-                kValueBound +
-            static_cast<std::uint32_t>(v[3]));
+        AddTuple(((static_cast<std::uint32_t>(v[0]) * kBound + static_cast<std::uint32_t>(v[1])) *
+                      kBound +
+                  static_cast<std::uint32_t>(v[2])) *
+                     kBound +
+                 static_cast<std::uint32_t>(v[3]));
     }
 
     // Precondition: tuple < 49^4.
@@ -107,7 +109,7 @@ struct alignas(64) TPass {
 // whose halves are the words in order, and through the generator's way of
 // taking them one at a time.
 void PassOver(std::uint64_t first, std::uint64_t end, TPass& pass) {
-    const auto producers = AvailableValueProducers();
+    const auto producers = test::TestedValueProducers();
     constexpr int kOutputs = 4096;
     constexpr std::size_t kHalves = 2 * kOutputs;
     std::vector<std::uint64_t> outputs(kOutputs);
@@ -120,7 +122,7 @@ void PassOver(std::uint64_t first, std::uint64_t end, TPass& pass) {
             const std::uint64_t high = x + 2 * i;
             outputs[i] = high << 32 | (high + 1);
         }
-        const int rejections = PortableValueProducer().produce(outputs.data(), kOutputs, 0,
+        const int rejections = PortableValueProducer().Produce(outputs.data(), kOutputs, 0,
                                                                values.data(), rejected.data());
         const std::uint8_t* value = values.data();
         int next = 0;
@@ -133,10 +135,12 @@ void PassOver(std::uint64_t first, std::uint64_t end, TPass& pass) {
                 ++next;
                 continue;
             }
-            // A half's four values as one word, checked below 49 all at
-            // once: a byte of 49 or more carries into its top bit.
-            std::uint32_t word = 0;
-            std::memcpy(&word, value, sizeof word);
+            // A half's four values as one word, the first in the low byte
+            // on every byte order, checked below 49 all at once: a byte of
+            // 49 or more carries into its top bit.
+            const std::uint32_t word = std::uint32_t{value[0]} | std::uint32_t{value[1]} << 8 |
+                                       std::uint32_t{value[2]} << 16 |
+                                       std::uint32_t{value[3]} << 24;
             value += kValuesPerHalf;
             std::uint32_t residue = half;
             for (int k = 0; k < 4; ++k) {
@@ -144,17 +148,17 @@ void PassOver(std::uint64_t first, std::uint64_t end, TPass& pass) {
                     pass.oneAtATimeAgrees && NextChainValue(residue) == (word >> (8 * k) & 0xFF);
             }
             if (((word | (word + 0x4F4F4F4FU)) & 0x80808080U) != 0) {
-                pass.tally.Add(std::array<std::uint32_t, 4>{kValueBound, 0, 0, 0});
+                pass.tally.Add(std::array<std::uint32_t, 4>{kBound, 0, 0, 0});
                 continue;
             }
-            pass.tally.AddTuple((((word & 0xFF) * kValueBound + (word >> 8 & 0xFF)) * kValueBound +
-                                 (word >> 16 & 0xFF)) *
-                                    kValueBound +
-                                (word >> 24));
+            pass.tally.AddTuple(
+                (((word & 0xFF) * kBound + (word >> 8 & 0xFF)) * kBound + (word >> 16 & 0xFF)) *
+                    kBound +
+                (word >> 24));
         }
         const std::size_t written = 4 * (kHalves - static_cast<std::size_t>(rejections));
         for (std::size_t p = 1; p < producers.size(); ++p) {
-            const int otherRejections = producers[p]->produce(
+            const int otherRejections = producers[p]->Produce(
                 outputs.data(), kOutputs, 0, otherValues.data(), otherRejected.data());
             pass.producerAgrees[p] =
                 pass.producerAgrees[p] && otherRejections == rejections &&
@@ -179,7 +183,7 @@ TEST(BatchedValuesEveryHalf, CountedOnceAndMatchedByEveryForm) {
 
     EXPECT_TRUE(lower.tally.ProvesExact());
     EXPECT_TRUE(lower.oneAtATimeAgrees && upper.oneAtATimeAgrees);
-    const auto producers = AvailableValueProducers();
+    const auto producers = test::TestedValueProducers();
     for (std::size_t p = 1; p < producers.size(); ++p) {
         EXPECT_TRUE(lower.producerAgrees[p] && upper.producerAgrees[p]) << producers[p]->name;
     }

@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "logic/draw.h"
-#include "logic/engine/value_producers.h"
+#include "logic/engine/implementations.h"
 #include "logic/evaluation.h"
 #include "logic/random.h"
 #include "logic/tip.h"
+#include "support/engine/engine_parts.h"
+#include "support/engine/stream_draws.h"
 
 namespace quorx::engine {
 namespace {
@@ -19,8 +21,9 @@ constexpr TTip kTip = {3, 11, 19, 27, 35, 43};
 
 using TStreamCase = std::tuple<const TDrawKernels*, const TValueProducer*, std::uint64_t, int>;
 
-// With every kernel, and with none (the exact loop alone, as off x86), and
-// every value producer, the stream must be DrawNumbers itself: the same
+// With the reference kernels, every vector kernel, and none (the exact loop
+// alone, as the portable implementation runs), and every value producer,
+// in every pairing, the stream must be DrawNumbers itself: the same
 // draws with the same codes, across batches (2048 values and a few
 // leading ones, some 274 draws each), from seeds whose first output holds
 // a half the batched chain rejects (44808: high half, 56254: low half), and
@@ -30,30 +33,34 @@ using TStreamCase = std::tuple<const TDrawKernels*, const TValueProducer*, std::
 class DrawStreamMatchesDrawNumbers : public ::testing::TestWithParam<TStreamCase> {};
 
 // The generator a case starts from: its seed, with the first values taken.
-TRandom CaseGenerator(std::uint64_t seed, int valuesBefore) {
-    TRandom random(seed);
-    for (int i = 0; i < valuesBefore; ++i) {
+TRandom CaseGenerator(const TStreamCase& param) {
+    TRandom random(std::get<2>(param));
+    for (int i = 0; i < std::get<3>(param); ++i) {
         random.NextValue();
     }
     return random;
 }
 
+TImplementation CaseImplementation(const TStreamCase& param) {
+    return {"case", std::get<0>(param), std::get<1>(param)};
+}
+
 TEST_P(DrawStreamMatchesDrawNumbers, DrawForDraw) {
-    const auto [kernels, producer, seed, valuesBefore] = GetParam();
+    const TImplementation implementation = CaseImplementation(GetParam());
     const TNumberMarks tipMarks = TipMarks(kTip);
-    TRandom model = CaseGenerator(seed, valuesBefore);
+    TRandom model = CaseGenerator(GetParam());
     const auto modelDraw = [&] { return DrawNumbers(model); };
 
     TRandom shared = model;
     for (const int draws : {1, 273, 600, 2}) {
-        TDrawStream stream(shared, tipMarks.Bits(), kernels, *producer);
+        TDrawStream stream(shared, tipMarks.Bits(), implementation);
         // Whole draws one at a time, then a run that only reports codes.
         for (int i = 0; i < 20; ++i) {
-            ASSERT_EQ(stream.Next(), modelDraw()) << "draw " << i;
+            ASSERT_EQ(test::NextDraw(stream), modelDraw()) << "draw " << i;
         }
         TDraw expected;
         int made = 0;
-        stream.Draw([&](int code) {
+        test::DrawCodes(stream, [&](int code) {
             expected = modelDraw();
             const TEvaluation evaluation = EvaluateDraw(tipMarks, expected);
             EXPECT_EQ(code, EvaluationCode(evaluation.hits, evaluation.supplementaryHit))
@@ -72,12 +79,11 @@ TEST_P(DrawStreamMatchesDrawNumbers, DrawForDraw) {
 // with the rejected half at every distance from the start of a batch and
 // from the end of the last draw.
 TEST_P(DrawStreamMatchesDrawNumbers, ReleasedAfterEveryDraw) {
-    const auto [kernels, producer, seed, valuesBefore] = GetParam();
-    TRandom model = CaseGenerator(seed, valuesBefore);
+    TRandom model = CaseGenerator(GetParam());
     TRandom shared = model;
     for (int i = 0; i < 40; ++i) {
-        TDrawStream stream(shared, 0, kernels, *producer);
-        ASSERT_EQ(stream.Next(), DrawNumbers(model)) << "draw " << i;
+        TDrawStream stream(shared, 0, CaseImplementation(GetParam()));
+        ASSERT_EQ(test::NextDraw(stream), DrawNumbers(model)) << "draw " << i;
         stream.Release();
         ASSERT_EQ(shared, model) << "after draw " << i;
     }
@@ -88,41 +94,38 @@ TEST_P(DrawStreamMatchesDrawNumbers, ReleasedAfterEveryDraw) {
 // the kernels measured, alone, or walked because it is longer than nine
 // entries, and each must leave the same last draw and generator.
 TEST_P(DrawStreamMatchesDrawNumbers, StoppedAfterAnyDraw) {
-    const auto [kernels, producer, seed, valuesBefore] = GetParam();
-    TRandom start = CaseGenerator(seed, valuesBefore);
+    const TRandom start = CaseGenerator(GetParam());
     TRandom model = start;
     for (int draws = 1; draws <= 300; ++draws) {
         const TDraw expected = DrawNumbers(model);
         TRandom shared = start;
-        TDrawStream stream(shared, TipMarks(kTip).Bits(), kernels, *producer);
+        TDrawStream stream(shared, TipMarks(kTip).Bits(), CaseImplementation(GetParam()));
         int made = 0;
-        stream.Draw([&](int) { return ++made < draws; });
+        test::DrawCodes(stream, [&](int) { return ++made < draws; });
         ASSERT_EQ(stream.LastDraw(), expected) << "after " << draws << " draws";
         stream.Release();
         ASSERT_EQ(shared, model) << "after " << draws << " draws";
     }
 }
 
-// Every kernel the processor has, and none.
+// The kernels the processor has, and none.
 std::vector<const TDrawKernels*> StreamKernels() {
-    std::vector<const TDrawKernels*> kernels(AvailableDrawKernels().begin(),
-                                             AvailableDrawKernels().end());
+    std::vector<const TDrawKernels*> kernels = test::TestedDrawKernels();
     kernels.push_back(nullptr);
     return kernels;
 }
 
 std::string CaseName(const ::testing::TestParamInfo<TStreamCase>& param) {
     const TDrawKernels* const kernels = std::get<0>(param.param);
-    std::string name = kernels != nullptr ? kernels->name : "exact";
-    name = name + "_" + std::get<1>(param.param)->name;
-    std::erase(name, '.');
-    return name + "_" + std::to_string(std::get<2>(param.param)) + "_After" +
+    return test::TestName(kernels != nullptr ? kernels->name : "exact") + "_" +
+           test::TestName(std::get<1>(param.param)->name) + "_" +
+           std::to_string(std::get<2>(param.param)) + "_After" +
            std::to_string(std::get<3>(param.param));
 }
 
 INSTANTIATE_TEST_SUITE_P(Kernels, DrawStreamMatchesDrawNumbers,
                          ::testing::Combine(::testing::ValuesIn(StreamKernels()),
-                                            ::testing::ValuesIn(AvailableValueProducers()),
+                                            ::testing::ValuesIn(test::TestedValueProducers()),
                                             ::testing::Values(4242U, 3957097U, 11672693U, 44808U,
                                                               56254U),
                                             ::testing::Values(0, 1, 4, 5)),

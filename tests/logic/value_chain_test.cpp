@@ -2,7 +2,7 @@
 // for many bound tuples, and at the program's 32-bit halves and bound 49
 // every word of whole runs of tuples (all 2^32 halves are counted in the
 // long tests). Wrong rejections planted in the same count must fail it.
-#include "logic/engine/batched_values.h"
+#include "logic/value_chain.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "support/logic/batched_chain.h"
 #include "tuple_count.h"
 
-namespace quorx::engine {
+namespace quorx::test {
 namespace {
 
 using proof::TPlantedFault;
@@ -170,4 +171,4 @@ TEST(BatchedValues, HalvesOfWholeTupleRunsAtBound49) {
 }
 
 }  // namespace
-}  // namespace quorx::engine
+}  // namespace quorx::test

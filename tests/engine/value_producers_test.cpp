@@ -9,8 +9,10 @@
 #include <tuple>
 #include <vector>
 
-#include "logic/engine/batched_values.h"
 #include "logic/random.h"
+#include "logic/value_chain.h"
+#include "support/engine/engine_parts.h"
+#include "support/logic/batched_chain.h"
 
 namespace quorx::engine {
 namespace {
@@ -44,7 +46,7 @@ TProduced Model(const std::vector<std::uint64_t>& outputs, std::uint8_t base) {
     for (std::size_t i = 0; i < 2 * outputs.size(); ++i) {
         const std::uint64_t output = outputs[i / 2];
         const auto half = static_cast<std::uint32_t>(i % 2 == 0 ? output >> 32 : output);
-        if (const auto values = ChainValues<kHalfBits>(half, kHalfBounds)) {
+        if (const auto values = test::ChainValues<kHalfBits>(half, test::kHalfBounds)) {
             for (const std::uint32_t v : *values) {
                 model.values.push_back(static_cast<std::uint8_t>(v + base));
             }
@@ -60,7 +62,7 @@ TProduced Produce(const TValueProducer& producer, const std::vector<std::uint64_
     constexpr std::uint8_t kCanary = 0xA5;
     std::vector<std::uint8_t> out(8 * outputs.size(), kCanary);
     std::vector<std::uint32_t> rejected(2 * outputs.size());
-    const int rejections = producer.produce(outputs.data(), static_cast<int>(outputs.size()), base,
+    const int rejections = producer.Produce(outputs.data(), static_cast<int>(outputs.size()), base,
                                             out.data(), rejected.data());
     const std::size_t written = 4 * (2 * outputs.size() - static_cast<std::size_t>(rejections));
     TProduced produced;
@@ -130,13 +132,12 @@ TEST_P(ProducerMatchesTheRule, RejectedHalvesAtEveryPlace) {
 }
 
 std::string CaseName(const ::testing::TestParamInfo<std::tuple<Producer, std::uint8_t>>& param) {
-    std::string name = std::get<0>(param.param)->name;
-    std::erase(name, '.');
-    return name + "_Base" + std::to_string(std::get<1>(param.param));
+    return test::TestName(std::get<0>(param.param)->name) + "_Base" +
+           std::to_string(std::get<1>(param.param));
 }
 
 INSTANTIATE_TEST_SUITE_P(Producers, ProducerMatchesTheRule,
-                         ::testing::Combine(::testing::ValuesIn(AvailableValueProducers()),
+                         ::testing::Combine(::testing::ValuesIn(test::TestedValueProducers()),
                                             ::testing::Values(std::uint8_t{0}, std::uint8_t{1})),
                          CaseName);
 

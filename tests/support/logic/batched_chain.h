@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <optional>
 
-namespace quorx::engine {
+#include "logic/value_chain.h"
+
+namespace quorx::test {
 
 // Several exactly uniform bounded values from one random word, by the
 // multiplication chain of N. Brackett-Rozinsky and D. Lemire, "Batched
@@ -21,8 +23,10 @@ namespace quorx::engine {
 // leaves each tuple floor(2^W / P) words: the k values are then exactly
 // uniform and independent. A rejected word yields no values at all.
 //
-// Written for every word width up to 32 bits so that the rule can be
-// enumerated over all words of small widths as well as the one in use.
+// The chain for any word width up to 32 bits and any bounds, so that the
+// tests can prove it over every word of small widths; the program's rule
+// (value_chain.h) is the chain at 32 bits and four bounds of 49, as
+// asserted at the end.
 
 // Precondition: 1 <= W <= 32.
 template <int W>
@@ -89,33 +93,10 @@ constexpr std::optional<std::array<std::uint32_t, K>> ChainValues(std::uint32_t 
     return chain.values;
 }
 
-// The chain as the program's generator uses it: four values 0 to 48 from
-// each 32-bit half of an output. A half is rejected with probability
-// 190551 / 2^32 = 4.4e-5; three values a half would reject 1.7e-5, five
-// 1.35e-2, and 64-bit words would need 64 x 64-bit products, which the
-// vector units do not have.
-inline constexpr int kHalfBits = 32;
-inline constexpr std::uint32_t kValueBound = 49;
-inline constexpr std::size_t kValuesPerHalf = 4;
-inline constexpr TBounds<kValuesPerHalf> kHalfBounds = {kValueBound, kValueBound, kValueBound,
-                                                        kValueBound};
-inline constexpr std::uint64_t kHalfProduct = ChainProduct(kHalfBounds);
-inline constexpr std::uint32_t kHalfThreshold =
-    static_cast<std::uint32_t>(ChainThreshold<kHalfBits>(kHalfProduct));
-static_assert(kHalfProduct == 5764801 && kHalfThreshold == 190551);
+// The program's chain: four values below 49 from each 32-bit half.
+inline constexpr TBounds<kValuesPerHalf> kHalfBounds = {kHighestNumber, kHighestNumber,
+                                                        kHighestNumber, kHighestNumber};
+static_assert(ChainProduct(kHalfBounds) == kHalfProduct);
+static_assert(ChainThreshold<kHalfBits>(kHalfProduct) == kHalfThreshold);
 
-// One step of the chain at bound 49: the next value of a half, and in
-// residue what is left for the values after it.
-constexpr std::uint32_t NextChainValue(std::uint32_t& residue) {
-    const std::uint64_t m = std::uint64_t{residue} * kValueBound;
-    residue = static_cast<std::uint32_t>(m);
-    return static_cast<std::uint32_t>(m >> kHalfBits);
-}
-
-// Whether the half keeps its four values. rk = x * P mod 2^32 (the identity
-// above), so one multiplication settles it before any value is taken.
-constexpr bool HalfAccepted(std::uint32_t half) {
-    return static_cast<std::uint32_t>(half * kHalfProduct) >= kHalfThreshold;
-}
-
-}  // namespace quorx::engine
+}  // namespace quorx::test

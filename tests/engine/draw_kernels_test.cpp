@@ -9,6 +9,8 @@
 
 #include "logic/evaluation.h"
 #include "logic/random.h"
+#include "support/engine/engine_parts.h"
+#include "support/logic/below.h"
 
 namespace quorx::engine {
 namespace {
@@ -34,10 +36,11 @@ public:
         std::copy(entries.begin(), entries.end(), storage_.begin() + TDrawKernels::kLookBehind);
     }
 
-    // Effect: runs the kernels' markDraws; returns what they marked at the
-    // positions 0 to the end, the end included.
+    // Effect: runs the kernels, their rules checked in the checked builds;
+    // returns what they marked at the positions 0 to the end, the end
+    // included.
     TMarks Mark(const TDrawKernels& kernels, std::uint64_t tipBits) {
-        kernels.markDraws(storage_.data() + TDrawKernels::kLookBehind, size_, tipBits,
+        kernels.MarkDraws(storage_.data() + TDrawKernels::kLookBehind, size_, tipBits,
                           lengths_.data(), pairs_.data(), codes_.data());
         const auto marked = static_cast<std::size_t>(size_) + 1;
         TMarks marks{{lengths_.begin(), lengths_.begin() + static_cast<std::ptrdiff_t>(marked)},
@@ -58,9 +61,7 @@ private:
 };
 
 std::string KernelName(const ::testing::TestParamInfo<Kernels>& param) {
-    std::string name = param.param->name;
-    std::erase(name, '.');
-    return name;
+    return test::TestName(param.param->name);
 }
 
 constexpr std::uint64_t kTipBits =
@@ -136,26 +137,26 @@ TEST_P(MarkDrawsCases, PairOfTheFirstTwoDraws) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kernels, MarkDrawsCases, ::testing::ValuesIn(AvailableDrawKernels()),
+INSTANTIATE_TEST_SUITE_P(Kernels, MarkDrawsCases, ::testing::ValuesIn(test::TestedDrawKernels()),
                          KernelName);
 
-// Every vector kernel must give the portable kernel's bytes, on batches of
+// Every vector kernel must give the reference kernels' bytes, on batches of
 // every size around the vector widths and on batches from a few numbers
 // only, where draws of every length crowd together.
 class MarkDrawsAgreement : public ::testing::TestWithParam<Kernels> {};
 
-TEST_P(MarkDrawsAgreement, SameAsThePortableKernel) {
+TEST_P(MarkDrawsAgreement, SameAsTheReferenceKernels) {
     TRandom random(20261215);
     // Entries from the `alphabet` highest numbers.
     for (const std::uint32_t alphabet : {49U, 12U, 8U, 7U}) {
         for (const int size : {1, 8, 9, 10, 15, 16, 17, 31, 32, 33, 47, 100, 2048, 2049}) {
             std::vector<std::uint8_t> entries(static_cast<std::size_t>(size));
             for (std::uint8_t& e : entries) {
-                e = static_cast<std::uint8_t>(50 - alphabet + random.Below(alphabet));
+                e = static_cast<std::uint8_t>(50 - alphabet + test::Below(random, alphabet));
             }
             for (const std::uint64_t tip : {kTipBits, kHighTipBits, kSpreadTipBits}) {
                 TBatch batch(entries);
-                const TMarks expected = batch.Mark(PortableDrawKernels(), tip);
+                const TMarks expected = batch.Mark(test::ReferenceDrawKernels(), tip);
                 const TMarks actual = batch.Mark(*GetParam(), tip);
                 ASSERT_EQ(actual.lengths, expected.lengths)
                     << "alphabet " << alphabet << " size " << size;
@@ -168,23 +169,8 @@ TEST_P(MarkDrawsAgreement, SameAsThePortableKernel) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kernels, MarkDrawsAgreement, ::testing::ValuesIn(AvailableDrawKernels()),
-                         KernelName);
-
-// The series loop takes the last, fastest vector kernels, and none where
-// only the portable ones exist: the exact loop alone beats them.
-TEST(DrawKernels, BestIsTheLastAvailableVectorKernel) {
-    ASSERT_FALSE(AvailableDrawKernels().empty());
-    EXPECT_EQ(AvailableDrawKernels().front(), &PortableDrawKernels());
-    if (AvailableDrawKernels().size() > 1) {
-        EXPECT_EQ(AvailableDrawKernels().back(), BestDrawKernels());
-    } else {
-        EXPECT_EQ(BestDrawKernels(), nullptr);
-    }
-#if defined(__x86_64__)
-    EXPECT_NE(BestDrawKernels(), nullptr);
-#endif
-}
+INSTANTIATE_TEST_SUITE_P(Kernels, MarkDrawsAgreement,
+                         ::testing::ValuesIn(test::TestedDrawKernels()), KernelName);
 
 }  // namespace
 }  // namespace quorx::engine

@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "logic/engine/draw_stream.h"
+#include "logic/engine/run_draws.h"
 #include "logic/random.h"
-#include "logic/series.h"
+#include "logic/value_chain.h"
+#include "support/engine/stream_draws.h"
 
-namespace quorx {
+namespace quorx::engine {
 namespace {
 
 double Choose(int n, int k) {
@@ -84,9 +86,9 @@ TEST(Statistics, DrawnAndSupplementaryNumbersAreUniform) {
     TRandom random(99);
     std::array<double, 50> drawn{};
     std::array<double, 50> supplementary{};
-    engine::TDrawStream stream(random, 0);
+    TDrawStream stream(random, 0);
     for (int i = 0; i < kDraws; ++i) {
-        const TDraw d = stream.Next();
+        const TDraw d = test::NextDraw(stream);
         d.numbers.ForEachAscending([&](int n) { ++drawn[static_cast<std::size_t>(n)]; });
         ++supplementary[d.supplementary];
     }
@@ -103,12 +105,12 @@ TEST(Statistics, DrawnAndSupplementaryNumbersAreUniform) {
 TEST(Statistics, ValuesAreUniformAtEveryPlaceOfAHalfAndInPairs) {
     constexpr int kValues = 20'000'000;
     TRandom random(20261216);
-    std::array<std::array<double, 50>, engine::kValuesPerHalf> byPlace{};
+    std::array<std::array<double, 50>, kValuesPerHalf> byPlace{};
     std::vector<double> pairs(49 * 49, 0.0);
     std::uint32_t previous = random.NextValue();
     for (int i = 1; i < kValues; ++i) {
         const std::size_t place =
-            engine::kValuesPerHalf - 1 - static_cast<std::size_t>(random.ValuesLeft());
+            kValuesPerHalf - 1 - static_cast<std::size_t>(random.ValuesLeft());
         const std::uint32_t v = random.NextValue();
         ++byPlace[place][v + 1];
         ++pairs[previous * 49 + v];
@@ -130,4 +132,4 @@ TEST(Statistics, ValuesAreUniformAtEveryPlaceOfAHalfAndInPairs) {
 }
 
 }  // namespace
-}  // namespace quorx
+}  // namespace quorx::engine
