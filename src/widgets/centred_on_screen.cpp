@@ -6,6 +6,9 @@
 #include <QRect>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
+
+#include "widgets/frame_margins.h"
 
 namespace quorx::widgets {
 
@@ -33,9 +36,19 @@ protected:
                 break;
             // The window manager frames the window before it is first
             // painted; a move or resize may also come before or after.
+            // A window that changes its size while it is being shown, as a
+            // message box does, is placed anew for it before it reaches
+            // the screen; once there, the sizes Qt reports while a window
+            // manager takes the window in are no guide.
+            case QEvent::Resize:
+                if (window_->isVisible() && !isExposed() && !isFramed()) {
+                    // Of the same size, the new place brings no resize.
+                    place();
+                    break;
+                }
+                [[fallthrough]];
             case QEvent::Paint:
             case QEvent::Move:
-            case QEvent::Resize:
                 if (window_->isVisible() && corrections_ < kMaxCorrections && isOffCentre()) {
                     ++corrections_;
                     centre();
@@ -48,17 +61,21 @@ protected:
     }
 
 private:
-    bool isFramed() const { return window_->frameGeometry() != window_->geometry(); }
+    bool isFramed() const { return FrameMargins(*window_).has_value(); }
+
+    bool isExposed() const {
+        const QWindow* handle = window_->windowHandle();
+        return handle != nullptr && handle->isExposed();
+    }
 
     // The frame's width on each side: the window's own once it has one,
     // else the model's.
     QMargins frameMargins() const {
+        if (const auto own = FrameMargins(*window_)) {
+            return *own;
+        }
         const QWidget* const model = frameModel_.data();
-        const QWidget* const framed = isFramed() || model == nullptr ? window_ : model;
-        const QRect outer = framed->frameGeometry();
-        const QRect inner = framed->geometry();
-        return {inner.left() - outer.left(), inner.top() - outer.top(),
-                outer.right() - inner.right(), outer.bottom() - inner.bottom()};
+        return model != nullptr ? FrameMargins(*model).value_or(QMargins()) : QMargins();
     }
 
     // Where the frame belongs.

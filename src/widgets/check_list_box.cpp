@@ -5,14 +5,15 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cstddef>
 
 #include "widgets/accessible_events.h"
+#include "widgets/check_box.h"
+#include "widgets/device_pixels.h"
 #include "widgets/dotted_focus_rect.h"
+#include "widgets/scroll_arrows_style.h"
 #include "widgets/sunken_frame.h"
 
 namespace quorx::widgets {
@@ -20,7 +21,7 @@ namespace quorx::widgets {
 namespace {
 
 constexpr int kBoxMargin = 2;
-constexpr int kBoxSize = 13;
+constexpr int kBoxSize = kCheckBoxSize;
 // Presses left of this x (the box and its margin on both sides) hit the box.
 constexpr int kBoxAreaRight = kBoxMargin + kBoxSize + kBoxMargin;
 constexpr int kTextGap = 4;
@@ -43,6 +44,10 @@ CheckListBox::CheckListBox(QWidget* parent) : QAbstractScrollArea(parent) {
     setLineWidth(kSunkenFrameWidth);
     setFocusPolicy(Qt::StrongFocus);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // One line high, the bar is too short for some styles' own arrows.
+    auto* arrows = new ScrollArrowsStyle;
+    arrows->setParent(this);
+    verticalScrollBar()->setStyle(arrows);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     updateScrollRange();
 }
@@ -165,7 +170,18 @@ void CheckListBox::toggle(int index) {
 bool CheckListBox::event(QEvent* event) {
     if (event->type() == QEvent::Paint) {
         QPainter painter(this);
-        PaintSunkenFrame(painter, rect());
+        const DevicePixels device(painter);
+        // Inside the frame the field's colour, up to the viewport and the
+        // scroll bar, which Qt places in logical pixels: at a fractional
+        // scale a device pixel may lie between them and the frame.
+        const QRect outer = device.map(rect());
+        const int frame = SunkenFrameDeviceWidth(device.ratio());
+        painter.save();
+        device.paintInDevicePixels(painter);
+        painter.fillRect(outer.adjusted(frame, frame, -frame, -frame),
+                         palette().color(QPalette::Base));
+        painter.restore();
+        PaintSunkenFrame(painter, device, outer);
         return true;
     }
     return QAbstractScrollArea::event(event);
@@ -173,6 +189,7 @@ bool CheckListBox::event(QEvent* event) {
 
 void CheckListBox::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(viewport());
+    const DevicePixels device(painter);
     painter.fillRect(viewport()->rect(), palette().color(QPalette::Base));
     painter.setFont(font());
     // Only whole items: of one cut off at the bottom, the sliver would show
@@ -181,27 +198,25 @@ void CheckListBox::paintEvent(QPaintEvent* /*event*/) {
     const int height = viewport()->height();
     for (int index = topIndex();
          index < count() && (index == topIndex() || itemRect(index).bottom() < height); ++index) {
-        paintItem(painter, index);
+        paintItem(painter, device, index);
     }
     // With nothing selected the focus still has to show somewhere.
     if (hasFocus() && currentIndex_ < 0 && topIndex() < count()) {
         const QRect top = itemRect(topIndex());
-        PaintDottedFocusRect(
-            painter, QRect(kSelectionLeft, top.top(), top.width() - kSelectionLeft, top.height()),
-            palette().color(QPalette::Base));
+        PaintDottedFocusRect(painter, device,
+                             device.map(QRect(kSelectionLeft, top.top(),
+                                              top.width() - kSelectionLeft, top.height())),
+                             palette().color(QPalette::Base));
     }
 }
 
-void CheckListBox::paintItem(QPainter& painter, int index) {
+void CheckListBox::paintItem(QPainter& painter, const DevicePixels& device, int index) {
     const QRect item = itemRect(index);
     const bool selected = index == currentIndex_;
 
-    QStyleOptionButton box;
-    box.initFrom(this);
-    box.rect = checkBoxRect(index);
-    box.state &= ~QStyle::State_HasFocus;
-    box.state |= isChecked(index) ? QStyle::State_On : QStyle::State_Off;
-    style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, &painter, this);
+    // Not the style's box: some draw it all but invisible on silver, others
+    // as a dot that reads as checked on a dark palette.
+    PaintCheckBox(painter, device, device.map(checkBoxRect(index)), isChecked(index), isEnabled());
 
     const QRect selection(kSelectionLeft, item.top(), item.width() - kSelectionLeft, item.height());
     const QColor background =
@@ -213,7 +228,7 @@ void CheckListBox::paintItem(QPainter& painter, int index) {
     painter.drawText(QRect(kTextLeft, item.top(), item.width() - kTextLeft, item.height()),
                      Qt::AlignLeft | Qt::AlignVCenter, itemText(index));
     if (selected && hasFocus()) {
-        PaintDottedFocusRect(painter, selection, background);
+        PaintDottedFocusRect(painter, device, device.map(selection), background);
     }
 }
 

@@ -10,6 +10,8 @@
 
 namespace quorx::widgets {
 
+class DevicePixels;
+
 // A list of one-line text items, each with a check box. A press on an
 // item's box toggles its mark at once (a double click on it therefore
 // toggles twice); a press on its text only selects it. The space bar
@@ -75,7 +77,7 @@ private:
     void select(int index);
     void toggle(int index);
     void handleLeftPress(QPoint position);
-    void paintItem(QPainter& painter, int index);
+    void paintItem(QPainter& painter, const DevicePixels& device, int index);
 
     std::vector<Item> items_;
     int currentIndex_ = -1;

@@ -11,6 +11,8 @@
 #include <QWidget>
 #include <cstdlib>
 
+#include "widgets/x11_connection.h"
+
 namespace quorx::widgets {
 
 namespace {
@@ -71,14 +73,10 @@ private:
 }  // namespace
 
 std::optional<std::uint32_t> CatchUpWithDisplayServer(QWidget* window) {
-    // Other platforms (offscreen among them) may answer for X11 without a
-    // connection of the program's own windows.
-    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (QGuiApplication::platformName() != QLatin1String("xcb") || x11 == nullptr ||
-        x11->connection() == nullptr || window == nullptr || window->windowHandle() == nullptr) {
+    xcb_connection_t* const connection = X11Connection();
+    if (connection == nullptr || window == nullptr || window->windowHandle() == nullptr) {
         return std::nullopt;
     }
-    xcb_connection_t* const connection = x11->connection();
     const xcb_atom_t atom = MarkerAtom(connection);
     if (atom == XCB_ATOM_NONE) {
         return std::nullopt;

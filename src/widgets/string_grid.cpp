@@ -8,10 +8,12 @@
 #include <QPalette>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <numeric>
 
 #include "widgets/accessible_events.h"
+#include "widgets/device_pixels.h"
 #include "widgets/dotted_focus_rect.h"
 #include "widgets/sunken_frame.h"
 
@@ -26,6 +28,11 @@ constexpr int kAutoScrollIntervalMs = 60;
 
 std::size_t Index(int value) {
     return static_cast<std::size_t>(value);
+}
+
+// The whole logical pixels that cover `device` pixels.
+int CeilDiv(int device, qreal ratio) {
+    return static_cast<int>(std::ceil(device / ratio - 1e-6));
 }
 
 // Direction (-1, 0, +1) from the range [low, high] toward `value`.
@@ -246,7 +253,9 @@ void StringGrid::rescrollFromHome() {
 }
 
 void StringGrid::updateCell(Cell cell) {
-    update(cellRect(cell.column, cell.row).intersected(clientRect()));
+    // A logical pixel more on each side: on the device raster a cell may
+    // reach a device pixel beyond the logical rectangle Qt repaints.
+    update(cellRect(cell.column, cell.row).adjusted(-1, -1, 1, 1).intersected(rect()));
 }
 
 void StringGrid::resizeEvent(QResizeEvent* event) {
@@ -256,23 +265,45 @@ void StringGrid::resizeEvent(QResizeEvent* event) {
 
 void StringGrid::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
-    const QRect client = clientRect();
+    const DevicePixels device(painter);
+    const QRect outer = device.map(rect());
+    const int frame = SunkenFrameDeviceWidth(device.ratio());
+    const QRect client = outer.adjusted(frame, frame, -frame, -frame);
+    const QRect logicalClient = clientRect();
     painter.save();
+    device.paintInDevicePixels(painter);
     painter.setClipRect(client);
     painter.fillRect(client, cellColor_);
-    for (int row = firstVisible_.row; row < rowCount_ && rowOffset(row) < client.height(); ++row) {
+    for (int row = firstVisible_.row; row < rowCount_ && rowOffset(row) < logicalClient.height();
+         ++row) {
         for (int column = firstVisible_.column;
-             column < columnCount_ && columnOffset(column) < client.width(); ++column) {
-            const QRect rect = cellRect(column, row);
-            paintCell(painter, {column, row}, rect);
-            paintGridLines(painter, rect);
+             column < columnCount_ && columnOffset(column) < logicalClient.width(); ++column) {
+            const QRect cell = deviceCellRect(device, client.topLeft(), {column, row});
+            paintCell(painter, device, {column, row}, cell, client);
+            paintGridLines(painter, device, cell);
         }
     }
     painter.restore();
-    PaintSunkenFrame(painter, rect());
+    PaintSunkenFrame(painter, device, outer);
 }
 
-void StringGrid::paintCell(QPainter& painter, Cell cell, const QRect& rect) {
+// Laid out on the device raster from the client area's corner: every line
+// is as wide as every other and the cells differ by a pixel at most, where
+// logical pixels would fall between device pixels.
+QRect StringGrid::deviceCellRect(const DevicePixels& device, QPoint client, Cell cell) const {
+    const int pitchLeft = columnOffset(cell.column);
+    const int pitchTop = rowOffset(cell.row);
+    const int left = client.x() + device.length(pitchLeft);
+    const int top = client.y() + device.length(pitchTop);
+    const int line = device.lineWidth();
+    const int right =
+        client.x() + device.length(pitchLeft + columnWidths_[Index(cell.column)] + kGridLineWidth);
+    const int bottom = client.y() + device.length(pitchTop + rowHeight_ + kGridLineWidth);
+    return {left, top, std::max(0, right - line - left), std::max(0, bottom - line - top)};
+}
+
+void StringGrid::paintCell(QPainter& painter, const DevicePixels& device, Cell cell,
+                           const QRect& deviceRect, const QRect& deviceClient) {
     const bool isCurrent = cell == current_;
     const bool focused = hasFocus();
     // Without the focus the current cell shows as a selection; with it, the
@@ -280,10 +311,19 @@ void StringGrid::paintCell(QPainter& painter, Cell cell, const QRect& rect) {
     const bool highlighted = isCurrent && !focused;
     const QColor fill = highlighted ? palette().color(QPalette::Highlight) : cellColor_;
     const QColor text = highlighted ? palette().color(QPalette::HighlightedText) : textColor_;
+    const QRect deviceCell = deviceRect.intersected(deviceClient);
 
     painter.save();
-    painter.setClipRect(rect.intersected(clientRect()));
-    painter.fillRect(rect, fill);
+    painter.setClipRect(deviceCell);
+    painter.fillRect(deviceCell, fill);
+    // The cell in logical pixels again, its corner on its first device
+    // pixel, and large enough to cover its last one.
+    const QRect logical = cellRect(cell.column, cell.row);
+    device.paintLogicalAt(painter, logical.topLeft(), deviceRect.topLeft());
+    const QRect rect(
+        logical.topLeft(),
+        QSize(std::max(logical.width(), CeilDiv(deviceRect.width(), device.ratio())),
+              std::max(logical.height(), CeilDiv(deviceRect.height(), device.ratio()))));
     painter.setFont(font());
     painter.setPen(text);
     painter.setBrush(fill);
@@ -294,17 +334,19 @@ void StringGrid::paintCell(QPainter& painter, Cell cell, const QRect& rect) {
 
     if (isCurrent && focused) {
         painter.save();
-        painter.setClipRect(rect.intersected(clientRect()));
-        PaintDottedFocusRect(painter, rect, fill);
+        painter.setClipRect(deviceCell);
+        PaintDottedFocusRect(painter, device, deviceRect, fill);
         painter.restore();
     }
 }
 
-void StringGrid::paintGridLines(QPainter& painter, const QRect& rect) const {
+void StringGrid::paintGridLines(QPainter& painter, const DevicePixels& device,
+                                const QRect& deviceCell) const {
+    const int line = device.lineWidth();
     painter.fillRect(
-        QRect(rect.right() + 1, rect.top(), kGridLineWidth, rect.height() + kGridLineWidth),
+        QRect(deviceCell.right() + 1, deviceCell.top(), line, deviceCell.height() + line),
         lineColor_);
-    painter.fillRect(QRect(rect.left(), rect.bottom() + 1, rect.width(), kGridLineWidth),
+    painter.fillRect(QRect(deviceCell.left(), deviceCell.bottom() + 1, deviceCell.width(), line),
                      lineColor_);
 }
 

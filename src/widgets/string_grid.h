@@ -16,11 +16,14 @@ class QPainter;
 
 namespace quorx::widgets {
 
+class DevicePixels;
+
 // A fixed-size grid of texts with a current cell, painted by the widget
 // itself. Every cell is followed by a 1-pixel grid line to its right and
-// below it, and a 2-pixel sunken frame surrounds the whole. The owner can
-// paint over each cell through drawCell() and learns of every user choice
-// of a cell through clicked().
+// below it, and a 2-pixel sunken frame surrounds the whole. At any scale
+// all lines come out equally wide and the cells of one size within a
+// device pixel. The owner can paint over each cell through drawCell() and
+// learns of every user choice of a cell through clicked().
 //
 // A user choice is: a left click (reported at the release, after the current
 // cell has followed the held button), a navigation key or a wheel notch that
@@ -73,7 +76,10 @@ signals:
     void clicked();
     // Emitted while painting each visible cell, after the default fill and
     // text. The painter is clipped to the cell, its pen holds the cell's text
-    // colour, its brush the fill colour and its font the grid's font.
+    // colour, its brush the fill colour and its font the grid's font. `rect`
+    // is the cell in the painter's coordinates; at a fractional scale, where
+    // the cell is laid out on the device raster, it may reach a little past
+    // the cell's last device pixel, which the clip cuts off.
     void drawCell(QPainter* painter, int column, int row, const QRect& rect);
 
 protected:
@@ -115,8 +121,12 @@ private:
     void rescrollFromHome();
     void updateCell(Cell cell);
 
-    void paintCell(QPainter& painter, Cell cell, const QRect& rect);
-    void paintGridLines(QPainter& painter, const QRect& rect) const;
+    // Cells and lines are painted on the device raster.
+    QRect deviceCellRect(const DevicePixels& device, QPoint client, Cell cell) const;
+    void paintCell(QPainter& painter, const DevicePixels& device, Cell cell,
+                   const QRect& deviceRect, const QRect& deviceClient);
+    void paintGridLines(QPainter& painter, const DevicePixels& device,
+                        const QRect& deviceCell) const;
 
     void stepTowardPointer();
     // Ends a left-button gesture whose release can no longer reach the grid.

@@ -3,6 +3,10 @@
 #include <QColor>
 #include <QPainter>
 #include <QRect>
+#include <algorithm>
+#include <cmath>
+
+#include "widgets/device_pixels.h"
 
 namespace quorx::widgets {
 
@@ -15,28 +19,36 @@ const QColor kInnerLight{212, 208, 200};
 
 }  // namespace
 
-void PaintSunkenFrame(QPainter& painter, const QRect& outer) {
-    if (outer.width() < 2 * kSunkenFrameWidth || outer.height() < 2 * kSunkenFrameWidth) {
+int SunkenFrameDeviceWidth(qreal ratio) {
+    // A hair above the product, so that a ratio such as 1.5 read back as
+    // 1.4999... still gives its three pixels.
+    return std::max(kSunkenFrameWidth,
+                    static_cast<int>(std::floor(kSunkenFrameWidth * ratio + 1e-6)));
+}
+
+void PaintSunkenFrame(QPainter& painter, const DevicePixels& device, const QRect& outer) {
+    const int width = SunkenFrameDeviceWidth(device.ratio());
+    if (outer.width() < 2 * width || outer.height() < 2 * width) {
         return;
     }
-    const int left = outer.left();
-    const int top = outer.top();
-    const int right = outer.right();
-    const int bottom = outer.bottom();
-    const int width = outer.width();
-    const int height = outer.height();
-
-    // The light lines own the bottom-left and top-right corner pixels, as
-    // light falling from the top left would leave them.
-    painter.fillRect(QRect(left, top, width - 1, 1), kOuterShadow);
-    painter.fillRect(QRect(left, top, 1, height - 1), kOuterShadow);
-    painter.fillRect(QRect(left, bottom, width, 1), kOuterLight);
-    painter.fillRect(QRect(right, top, 1, height), kOuterLight);
-
-    painter.fillRect(QRect(left + 1, top + 1, width - 3, 1), kInnerShadow);
-    painter.fillRect(QRect(left + 1, top + 1, 1, height - 3), kInnerShadow);
-    painter.fillRect(QRect(left + 1, bottom - 1, width - 2, 1), kInnerLight);
-    painter.fillRect(QRect(right - 1, top + 1, 1, height - 2), kInnerLight);
+    // Of an odd width the outer line takes the extra pixel.
+    const int outerLine = width - width / 2;
+    painter.save();
+    device.paintInDevicePixels(painter);
+    // Ring by ring from the outside in. The light lines own the bottom-left
+    // and top-right corner pixels of each ring, as light falling from the
+    // top left would leave them.
+    for (int ring = 0; ring < width; ++ring) {
+        const bool isOuter = ring < outerLine;
+        const QColor& shadow = isOuter ? kOuterShadow : kInnerShadow;
+        const QColor& light = isOuter ? kOuterLight : kInnerLight;
+        const QRect r = outer.adjusted(ring, ring, -ring, -ring);
+        painter.fillRect(QRect(r.left(), r.top(), r.width() - 1, 1), shadow);
+        painter.fillRect(QRect(r.left(), r.top(), 1, r.height() - 1), shadow);
+        painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), light);
+        painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), light);
+    }
+    painter.restore();
 }
 
 }  // namespace quorx::widgets

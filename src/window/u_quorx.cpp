@@ -23,11 +23,15 @@
 #include "logic/tip.h"
 #include "widgets/centred_on_screen.h"
 #include "widgets/check_list_box.h"
+#include "widgets/contrast.h"
 #include "widgets/display_server_sync.h"
+#include "widgets/field_underlay.h"
 #include "widgets/focus_wheel_router.h"
+#include "widgets/frame_placement.h"
 #include "widgets/spin_edit.h"
 #include "widgets/stale_input_filter.h"
 #include "widgets/string_grid.h"
+#include "widgets/unwrapped_message_box.h"
 #include "window/layout_font.h"
 #include "window/text_view.h"
 #include "window/window_assistance.h"
@@ -49,6 +53,8 @@ const QColor kSilver(192, 192, 192);
 const QColor kGray(128, 128, 128);
 const QColor kBlack(0, 0, 0);
 const QColor kOrange(255, 128, 0);
+// WCAG 2.1 for text below the large sizes.
+constexpr double kTextContrast = 4.5;
 
 // The face the window was designed in, or one with its metrics.
 QFont ArialBold(int pixels) {
@@ -151,12 +157,34 @@ void MakeSilver(QWidget* widget) {
     widget->setPalette(palette);
 }
 
+// A silver field in a frame the style draws: silver also where, at a
+// fractional scale, the frame's edge lets the window show through.
+void MakeSilverField(QWidget* widget) {
+    MakeSilver(widget);
+    quorx::widgets::PaintBaseBeneathFrame(widget);
+}
+
+// The selection darkened or lightened, as far as needed, for its text to
+// stand out at 4.5:1: against Fusion's blue, for one, white text reaches
+// only 3.7:1, enough for the grids' large digits but not for 15 pixels.
+void MakeSelectionLegible(QWidget* widget) {
+    QPalette palette = widget->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Highlight,
+                         quorx::widgets::WithContrast(
+                             palette.color(group, QPalette::Highlight),
+                             palette.color(group, QPalette::HighlightedText), kTextContrast));
+    }
+    widget->setPalette(palette);
+}
+
 }  // namespace
 
 Tform1::Tform1(QString decimalSeparator, QWidget* parent)
     : QWidget(parent),
       decimalSeparator_(std::move(decimalSeparator)),
-      staleInput_(new quorx::widgets::StaleInputFilter(this)) {
+      staleInput_(new quorx::widgets::StaleInputFilter(this)),
+      placement_(new quorx::widgets::FramePlacement(this, kDesignedPlace)) {
     setWindowTitle(QStringLiteral("Quorx"));
     setWindowIconText(QStringLiteral("Quorx"));
     QFont font(QStringLiteral("MS Sans Serif"));
@@ -175,7 +203,6 @@ Tform1::Tform1(QString decimalSeparator, QWidget* parent)
     ShowOddsInToolTips(*this, decimalSeparator_);
     EnableCopyingResults(*this);
 
-    move(408, 242);
     FormCreate();
     sg_matrix->setFocus(Qt::OtherFocusReason);
 }
@@ -192,13 +219,13 @@ void Tform1::createControls() {
     e_zusatz->setReadOnly(true);
     e_zusatz->setFont(ArialBold(20));
     e_zusatz->setGeometry(163, 84, 34, 28);
-    MakeSilver(e_zusatz);
+    MakeSilverField(e_zusatz);
 
     se_oft = new SpinEdit(this);
     se_oft->setRange(1, quorx::kMaxDrawCount);
     se_oft->setFont(ArialBold(19));
     se_oft->setGeometry(8, 123, 169, 32);
-    MakeSilver(se_oft);
+    MakeSilverField(se_oft);
 
     l_stop = MakeLabel(this, QStringLiteral("Ziehen bis "), {8, 169, 81, 17}, 15);
 
@@ -206,6 +233,7 @@ void Tform1::createControls() {
     clb->setFont(ArialBold(15));
     clb->setGeometry(88, 166, 209, 22);
     MakeSilver(clb);
+    MakeSelectionLegible(clb);
     for (const char* item : {"3 Richtige", "4 Richtige", "5 Richtige", "6 Richtige",
                              "3 Richtige + Zz.", "4 Richtige + Zz.", "5 Richtige + Zz."}) {
         clb->addItem(QString::fromUtf8(item));
@@ -263,7 +291,7 @@ void Tform1::paintEvent(QPaintEvent* event) {
 }
 
 void Tform1::setOuterHeight(int height) {
-    setFixedSize(kClientWidth, height - kClassicFrameHeight);
+    placement_->setFixedSize({kClientWidth, height - kClassicFrameHeight});
 }
 
 void Tform1::setLabel2Text(const QString& text) {
@@ -309,8 +337,9 @@ void Tform1::b_closeClick() {
 }
 
 void Tform1::Button1Click() {
-    // Without a parent the box is centred on the screen.
-    QMessageBox box;
+    // Without a parent the box is centred on the screen. Each sentence on
+    // a line of its own, also where the desktop's font is wide.
+    quorx::widgets::UnwrappedMessageBox box;
     box.setWindowTitle(QCoreApplication::applicationName());
     box.setIcon(QMessageBox::NoIcon);
     box.setTextFormat(Qt::PlainText);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QString>
 #include <QWidget>
 #include <optional>
@@ -20,6 +21,7 @@ class QRect;
 
 namespace quorx::widgets {
 class CheckListBox;
+class FramePlacement;
 class SpinEdit;
 class StaleInputFilter;
 class StringGrid;
@@ -43,6 +45,8 @@ public:
     static constexpr int kEnlargedHeight = 445;
     static constexpr int kClassicFrameHeight = 19 + 3 + 3;
     static constexpr int kClientWidth = 543;
+    // Where the window's frame goes on the screen, wherever it fits there.
+    static constexpr QPoint kDesignedPlace{408, 242};
 
     // The outer height the window has, as laid out.
     int outerHeight() const { return height() + kClassicFrameHeight; }
@@ -123,6 +127,7 @@ private:
     const QString decimalSeparator_;
     quorx::TRandom random_;
     quorx::widgets::StaleInputFilter* staleInput_;
+    quorx::widgets::FramePlacement* placement_;
     bool running_ = false;
     std::optional<quorx::TRunResult> lastSeries_;
 };

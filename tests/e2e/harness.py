@@ -17,9 +17,12 @@ a user. Runs with Debian's /usr/bin/python3 and python3-xlib only.
         shot = app.capture(312, 8, 220, 179)         # an Image of that rectangle
     # everything started is killed here, also after an exception
 
-Desktop(window_manager=True, size=(1280, 800))
+Desktop(window_manager=True, size=(1280, 800), xft_dpi=None, monitors=())
     Starts Xvfb on a free display (-displayfd) and, if asked, openbox, and
-    waits until openbox has finished starting. Attributes: display (Xlib), root,
+    waits until openbox has finished starting. Before openbox and any
+    program, xft_dpi sets the X resource Xft.dpi (the desktop's scale: 120
+    is 125 %) and monitors, Rects in root coordinates, split the screen into
+    monitors (the first is the primary one). Attributes: display (Xlib), root,
     name (":N"), size. Desktop.attach(name, size) instead takes an X server
     that runs already (XWayland) for input and geometry.
     start(path, title, env=None) -> App   a fresh program; waits for its
@@ -347,9 +350,11 @@ class Session:
 
 
 class Desktop(Session):
-    def __init__(self, window_manager=True, size=(1280, 800)):
+    def __init__(self, window_manager=True, size=(1280, 800), xft_dpi=None, monitors=()):
         self.window_manager = window_manager
         self.size = size
+        self.xft_dpi = xft_dpi
+        self.monitors = tuple(monitors)
         self._processes = []
         self._temp = None
         self.display = None
@@ -405,6 +410,7 @@ class Desktop(Session):
         self.root = self.display.screen().root
         if not self.display.has_extension("XTEST"):
             raise RuntimeError("the X server has no XTEST extension")
+        self._configure_screen()
         if self.window_manager:
             self._start_openbox()
 
@@ -423,6 +429,20 @@ class Desktop(Session):
             "LANG": "C.UTF-8",
         })
         return env
+
+    def _configure_screen(self):
+        def run(argv, text=None):
+            done = subprocess.run(argv, env=self.env, input=text, capture_output=True, text=True)
+            if done.returncode != 0:
+                raise RuntimeError(f"{' '.join(argv)} failed: {done.stderr.strip()}")
+
+        if self.xft_dpi:
+            run(["xrdb", "-merge"], f"Xft.dpi: {self.xft_dpi}\n")
+        for i, m in enumerate(self.monitors):
+            # Physical sizes as at 96 dpi; the first monitor takes the output.
+            mm = lambda pixels: round(pixels * 25.4 / 96)
+            geometry = f"{m.width}/{mm(m.width)}x{m.height}/{mm(m.height)}+{m.x}+{m.y}"
+            run(["xrandr", "--setmonitor", f"M{i}", geometry, "screen" if i == 0 else "none"])
 
     def _start_openbox(self):
         # Openbox announces itself (_NET_SUPPORTING_WM_CHECK) before it has

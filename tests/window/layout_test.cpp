@@ -11,6 +11,7 @@
 
 #include "logic/result_rows.h"
 #include "widgets/check_list_box.h"
+#include "widgets/contrast.h"
 #include "widgets/spin_edit.h"
 #include "widgets/string_grid.h"
 #include "window_driver.h"
@@ -247,6 +248,19 @@ private slots:
         const QImage field = form.se_oft->grab().toImage();
         QCOMPARE(Pixel(field, {form.se_oft->width() / 2, form.se_oft->height() - 5}),
                  QColor(192, 192, 192));
+    }
+
+    // The selected stop target's 15-pixel text stands out 4.5:1 from the
+    // selection, in the style's selection colours or darker ones.
+    void theSelectedStopTargetIsLegible() {
+        WindowDriver driver;
+        const QPalette palette = driver.form().clb->palette();
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            const double ratio = quorx::widgets::ContrastRatio(
+                palette.color(group, QPalette::Highlight),
+                palette.color(group, QPalette::HighlightedText));
+            QVERIFY2(ratio >= 4.5, qPrintable(QString::number(ratio)));
+        }
     }
 
     void theLoadingLabelLiesBeneathTheMatrix() {

@@ -1,0 +1,147 @@
+"""The window at the scale factors of other desktops, set by QT_SCALE_FACTOR
+and by the X resource Xft.dpi, on a screen as large in logical pixels as
+the designed one: its size, and the self-painted grids and frames as
+device pixels show them, at start, after a single draw and after a series.
+One program per case, each on a fresh X server.
+"""
+
+import quorx_window as q
+import scaled_window as sw
+from grid_profile import profile
+from harness import Rect, harness_options, wait_until
+from screen_measures import runs
+
+DRAWN = ("red", "yellow", "lime", "purple")
+FILLS = {(192, 192, 192), (255, 0, 0), (255, 255, 0), (128, 0, 128), (0, 255, 0),
+         (128, 128, 128)}
+
+# Where a scan crosses a cell, as a share of its width and height: clear of
+# the number, which starts at the cell's top left.
+ACROSS = 22 / 24
+DOWN = 28 / 30
+
+
+def check_axis(p, what, scale, pitches):
+    """The frame is as wide on both ends; the cells that show whole
+    (`pitches`, logical, each with its line) are within a device pixel of
+    their size and of each other, and every grid line between them is one
+    width, the factor rounded."""
+    lw = sw.line_width(scale)
+    assert p.near == p.far, f"{what}: frame lines {p.near} at one end, {p.far} at the other"
+    assert len(p.cells) >= len(pitches), f"{what}: {len(p.cells)} cells, not {len(pitches)}"
+    for i, (cell, pitch) in enumerate(zip(p.cells, pitches)):
+        nominal = pitch * scale - lw
+        assert abs(cell.length - nominal) < 1, (
+            f"{what}: cell {i} is {cell.length} device pixels, not {nominal:g}: "
+            f"{[c.length for c in p.cells]}")
+    whole = [c.length for c in p.cells[: len(pitches)]]
+    assert max(whole) - min(whole) <= 1 or len(set(pitches)) > 1, f"{what}: cells {whole}"
+    between = [line.length for line in p.lines[: len(pitches) - 1]]
+    assert all(w == lw for w in between), f"{what}: lines {between}, not all {lw} wide"
+    assert all(line.length <= lw for line in p.lines), f"{what}: lines {[l.length for l in p.lines]}"
+
+
+def grid_profiles(window, logical, column, row=0):
+    """Profiles of a grid across `row` (below its texts, which must have no
+    descenders) and down `column` (a logical x within the grid, clear of
+    texts)."""
+    shot = window.capture(logical)
+    across = round((2 + 25 * row + 24 * ACROSS) * window.scale)
+    down = round(column * window.scale)
+    return shot, profile(shot, across), profile(shot, down, vertical=True)
+
+
+def check_frame(shot, what, at_row, at_column):
+    """A frame drawn by the program, as wide on each side: the first and
+    last two runs of a row and a column through the control."""
+    for fixed, vertical, name in ((at_row, False, "left and right"), (at_column, True, "top and bottom")):
+        found = runs(shot, fixed, (0, shot.height if vertical else shot.width), vertical)
+        near = [r.length for r in found[:2]]
+        far = [r.length for r in found[-1:-3:-1]]
+        assert near == far, f"{what}: frame lines {near} and {far} at {name}"
+
+
+def check_matrix_cells(window, columns, rows, states):
+    """Every cell is filled whole with one state colour, as its number
+    asks, and its number lies inside it, clear of its right and bottom
+    edges. `columns` and `rows` are the cells' spans from the silver matrix."""
+    shot = window.capture(q.MATRIX)
+    for r, row in enumerate(rows):
+        for c, col in enumerate(columns):
+            n = 7 * r + c + 1
+            y = row.start + round(row.length * ACROSS)
+            x = col.start + round(col.length * DOWN)
+            across = {shot.pixel(i, y) for i in range(col.start, col.start + col.length)}
+            down = {shot.pixel(x, i) for i in range(row.start, row.start + row.length)}
+            assert len(across) == 1 and len(down) == 1 and across == down, (
+                f"{n} is not filled whole: {across} across, {down} down")
+            fill = across.pop()
+            assert fill in FILLS and q.COLOURS[fill] == states[n], f"{n} is {fill}, not {states[n]}"
+            ink = [(i, j) for j in range(row.length) for i in range(col.length)
+                   if shot.pixel(col.start + i, row.start + j) != fill]
+            assert ink, f"{n} shows no number"
+            right = max(i for i, _ in ink)
+            bottom = max(j for _, j in ink)
+            assert right < col.length - 1 and bottom < row.length - 1, (
+                f"the number {n} reaches the cell's edge ({right}, {bottom} in "
+                f"{col.length}x{row.length}): clipped")
+
+
+def scale_case(scale, xft_dpi=None, env=None):
+    size = (round(1280 * scale), round(800 * scale))
+
+    @harness_options(size=size, xft_dpi=xft_dpi)
+    def scenario(desktop, program):
+        window = sw.start(desktop, program, scale, env)
+        app = window.app
+        assert window.is_size(q.COMPACT), f"{window.client_size()} is not {q.COMPACT} at {scale}"
+        width = window.client_size()[0]
+        frame = app.frame()
+        place = (sw.edge(q.PLACE[0], scale), sw.edge(q.PLACE[1], scale))
+        assert (frame.x, frame.y) == place, f"the frame is at {frame[:2]}, not at {place}"
+
+        # Rows and columns of the silver matrix, where the focus on 1 is
+        # not crossed: across the second row, down the second column.
+        shot = window.capture(q.MATRIX)
+        row_1 = round((2 + 25 + 24 * ACROSS) * scale)
+        column_1 = round((2 + 31 + 30 * DOWN) * scale)
+        columns = profile(shot, row_1)
+        rows = profile(shot, column_1, vertical=True)
+        check_axis(columns, "matrix columns", scale, [31] * 7)
+        check_axis(rows, "matrix rows", scale, [25] * 7)
+        list_shot = window.capture(q.STOP_LIST)
+        check_frame(list_shot, "stop-target list", round(2.5 * scale), round(2.5 * scale))
+
+        # A single draw: coloured cells, and the tip and draw rows filled.
+        window.click(q.ZUFALL)
+        wait_until(lambda: len(window.numbers_in("grey")) == 6, "a random tip")
+        window.click(q.START)
+        states = wait_until(
+            lambda: (lambda s: s if sum(c in DRAWN for c in s.values()) == 7 else None)(
+                window.matrix()), "the single draw: seven cells in a draw colour")
+        check_matrix_cells(window, columns.cells[:7], rows.cells[:7], states)
+        for name, row in (("tip row", q.TIP_ROW), ("draw row", q.DRAW_ROW)):
+            _, across, down = grid_profiles(window, row, 2 + 31 * 2 + 28)
+            check_axis(across, f"{name} columns", scale, [31] * 6)
+            check_axis(down, f"{name} row", scale, [25])
+
+        # A series: the enlarged window, as wide as before, its table.
+        window.click(q.NEU)
+        wait_until(lambda: set(window.matrix().values()) == {"silver"}, "Neu to clear the matrix")
+        window.click(q.MATRIX)  # the focus back on the matrix, where the count is typed from
+        wait_until(lambda: window.numbers_in("grey"), "the click on the matrix to add a number")
+        sw.series(window, 1000)
+        assert window.client_size()[0] == width, f"the width went from {width} to {window.client_size()[0]}"
+        assert app.frame()[:2] == place, f"the enlarged frame moved to {app.frame()[:2]}"
+        _, across, down = grid_profiles(window, q.TABLE, 2 + 159 + 1 + 250, row=1)
+        check_axis(across, "result table columns", scale, [160, 275])
+        check_axis(down, "result table rows", scale, [25] * 7)
+
+    return scenario
+
+
+for _factor, _name in ((1.25, "1_25"), (1.5, "1_5"), (2, "2")):
+    globals()[f"scenario_qt_scale_factor_{_name}"] = scale_case(
+        _factor, env={"QT_SCALE_FACTOR": str(_factor)})
+    globals()[f"scenario_xft_dpi_{round(96 * _factor)}"] = scale_case(
+        _factor, xft_dpi=round(96 * _factor))

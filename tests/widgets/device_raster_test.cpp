@@ -1,0 +1,180 @@
+// The self-painted controls at the scale factors desktops have, painted
+// into a picture of that device pixel ratio, and at a logical offset that
+// puts the control between device pixels as a place in a window does:
+// every grid line one width (the factor rounded), the cells within a device
+// pixel of their size and of each other, the sunken frame as wide at both
+// ends of every row and column.
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "support/colours.h"
+#include "widgets/check_list_box.h"
+#include "widgets/string_grid.h"
+
+using quorx::widgets::CheckListBox;
+using quorx::widgets::StringGrid;
+
+namespace {
+
+const QColor kOuterShadow{128, 128, 128};
+const QColor kInnerShadow{64, 64, 64};
+const QColor kInnerLight{212, 208, 200};
+const QColor kOuterLight{255, 255, 255};
+
+struct Run {
+    int start;
+    int length;
+    QColor colour;
+};
+
+// Runs of one colour along a row (or a column) of the picture, less the
+// orange around the control.
+std::vector<Run> Runs(const QImage& image, int fixed, bool vertical) {
+    std::vector<Run> runs;
+    const int length = vertical ? image.height() : image.width();
+    for (int i = 0; i < length; ++i) {
+        const QColor colour = vertical ? image.pixelColor(fixed, i) : image.pixelColor(i, fixed);
+        if (!runs.empty() && runs.back().colour == colour) {
+            ++runs.back().length;
+        } else {
+            runs.push_back({i, 1, colour});
+        }
+    }
+    if (!runs.empty() && runs.back().colour == quorx::test::kOrange) {
+        runs.pop_back();
+    }
+    if (!runs.empty() && runs.front().colour == quorx::test::kOrange) {
+        runs.erase(runs.begin());
+    }
+    return runs;
+}
+
+QString Lengths(const std::vector<Run>& runs) {
+    QStringList lengths;
+    for (const Run& run : runs) {
+        lengths << QStringLiteral("%1 %2").arg(run.length).arg(run.colour.name());
+    }
+    return lengths.join(QStringLiteral(", "));
+}
+
+// The widget as a window's backing store at `ratio` shows it, `offset`
+// logical pixels in from the picture's corner.
+QImage Picture(QWidget& widget, qreal ratio, int offset) {
+    const QSize logical = widget.size() + QSize(2 * offset, 2 * offset);
+    QImage image((QSizeF(logical) * ratio).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(quorx::test::kOrange);
+    QPainter painter(&image);
+    widget.render(&painter, QPoint(offset, offset));
+    return image;
+}
+
+int LineWidth(qreal ratio) {
+    return std::max(1, qRound(ratio));
+}
+
+// Along one row or column through a grid: the frame, then cells and grid
+// lines in turn. The first `cells` cells show whole, each `pitch` logical
+// pixels with its line.
+void CheckGridLine(const QImage& image, int fixed, bool vertical, int cells, int pitch,
+                   qreal ratio) {
+    const std::vector<Run> runs = Runs(image, fixed, vertical);
+    QVERIFY(runs.size() > 6);
+    const QString seen = Lengths(runs);
+    QVERIFY2(runs[0].colour == kOuterShadow && runs[1].colour == kInnerShadow, qPrintable(seen));
+    const Run& outerFar = runs[runs.size() - 1];
+    const Run& innerFar = runs[runs.size() - 2];
+    QVERIFY2(innerFar.colour == kInnerLight && outerFar.colour == kOuterLight, qPrintable(seen));
+    QVERIFY2(runs[0].length == outerFar.length && runs[1].length == innerFar.length,
+             qPrintable(seen));
+
+    const int line = LineWidth(ratio);
+    const qreal nominal = pitch * ratio - line;
+    std::vector<int> whole;
+    for (std::size_t i = 2; i + 2 < runs.size() && static_cast<int>(whole.size()) < cells; ++i) {
+        const Run& run = runs[i];
+        if (run.colour == quorx::test::kGray) {
+            QVERIFY2(run.length == line, qPrintable(seen));
+        } else {
+            QVERIFY2(std::abs(run.length - nominal) < 1, qPrintable(seen));
+            whole.push_back(run.length);
+        }
+    }
+    QVERIFY2(static_cast<int>(whole.size()) == cells, qPrintable(seen));
+    QVERIFY2(*std::max_element(whole.begin(), whole.end()) -
+                     *std::min_element(whole.begin(), whole.end()) <=
+                 1,
+             qPrintable(seen));
+}
+
+int Device(qreal logical, qreal ratio) {
+    return static_cast<int>(std::floor(logical * ratio));
+}
+
+void AddScales() {
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("offset");
+    for (const qreal ratio : {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0}) {
+        for (const int offset : {0, 1, 3}) {
+            QTest::addRow("%g at %d", ratio, offset) << ratio << offset;
+        }
+    }
+}
+
+}  // namespace
+
+class DeviceRasterTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The number matrix: 7 by 7 cells of 30 by 24 in 220 by 179, the last
+    // column's line cut off.
+    void gridLinesAreOneWidthAndCellsOneSize_data() { AddScales(); }
+    void gridLinesAreOneWidthAndCellsOneSize() {
+        QFETCH(qreal, ratio);
+        QFETCH(int, offset);
+        StringGrid grid(7, 7);
+        for (int c = 0; c < 7; ++c) {
+            grid.setColumnWidth(c, 30);
+        }
+        grid.setRowHeight(24);
+        grid.resize(220, 179);
+        // Keep the current cell's selection out of the lines looked at.
+        grid.setCurrentCell(6, 6);
+        const QImage image = Picture(grid, ratio, offset);
+        // Across the first row and down the first column, low in and right
+        // of the cells, where a number would not reach.
+        CheckGridLine(image, Device(offset + 2 + 22, ratio), false, 7, 31, ratio);
+        CheckGridLine(image, Device(offset + 2 + 28, ratio), true, 7, 25, ratio);
+    }
+
+    // The list's frame around its viewport and scroll bar.
+    void listFrameIsAsWideOnEverySide_data() { AddScales(); }
+    void listFrameIsAsWideOnEverySide() {
+        QFETCH(qreal, ratio);
+        QFETCH(int, offset);
+        CheckListBox list;
+        list.addItem(QStringLiteral("3 Richtige"));
+        list.resize(209, 22);
+        const QImage image = Picture(list, ratio, offset);
+        for (const bool vertical : {false, true}) {
+            // Through the viewport's first row or column, clear of the box.
+            const std::vector<Run> runs = Runs(image, Device(offset + 2.5, ratio), vertical);
+            const QString seen = Lengths(runs);
+            QVERIFY2(runs.size() > 4, qPrintable(seen));
+            QVERIFY2(runs[0].colour == kOuterShadow && runs[1].colour == kInnerShadow,
+                     qPrintable(seen));
+            QVERIFY2(runs[0].length == runs[runs.size() - 1].length &&
+                         runs[1].length == runs[runs.size() - 2].length,
+                     qPrintable(seen));
+        }
+    }
+};
+
+QTEST_MAIN(DeviceRasterTest)
+#include "device_raster_test.moc"
