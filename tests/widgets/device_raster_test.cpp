@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "support/colours.h"
+#include "support/grid_cells.h"
 #include "widgets/check_list_box.h"
 #include "widgets/string_grid.h"
 
@@ -145,7 +146,7 @@ private slots:
         grid.setRowHeight(24);
         grid.resize(220, 179);
         // Keep the current cell's selection out of the lines looked at.
-        grid.setCurrentCell(6, 6);
+        quorx::test::MoveCurrentCell(grid, 6, 6);
         const QImage image = Picture(grid, ratio, offset);
         // Across the first row and down the first column, low in and right
         // of the cells, where a number would not reach.
