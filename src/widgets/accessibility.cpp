@@ -11,6 +11,8 @@
 #include "widgets/check_list_box_accessible.h"
 #include "widgets/covered_label_accessible.h"
 #include "widgets/line_edit_accessible.h"
+#include "widgets/progress_bar.h"
+#include "widgets/progress_bar_accessible.h"
 #include "widgets/spin_edit.h"
 #include "widgets/string_grid.h"
 #include "widgets/string_grid_accessible.h"
@@ -35,6 +37,11 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
     if (className == QLatin1String(SpinEdit::staticMetaObject.className())) {
         if (auto* spin = qobject_cast<SpinEdit*>(object)) {
             return new SpinEditAccessible(spin);
+        }
+    }
+    if (className == QLatin1String(ProgressBar::staticMetaObject.className())) {
+        if (auto* bar = qobject_cast<ProgressBar*>(object)) {
+            return new ProgressBarAccessible(bar);
         }
     }
     if (className == QLatin1String("QLineEdit")) {

@@ -12,8 +12,8 @@ DevicePixels::DevicePixels(const QPainter& painter)
     : toDevice_(painter.worldTransform().inverted() * painter.deviceTransform()),
       ratio_(toDevice_.m11()) {}
 
-int DevicePixels::lineWidth() const {
-    return std::max(1, qRound(ratio_));
+int DevicePixels::lineWidthAt(qreal ratio) {
+    return std::max(1, qRound(ratio));
 }
 
 int DevicePixels::length(qreal logical) const {

@@ -27,7 +27,8 @@ public:
     qreal ratio() const { return ratio_; }
     // What one logical pixel is made of where a line must keep one width:
     // the ratio rounded, at least one device pixel.
-    int lineWidth() const;
+    int lineWidth() const { return lineWidthAt(ratio_); }
+    static int lineWidthAt(qreal ratio);
     // A logical length as whole device pixels, rounded to the nearest.
     int length(qreal logical) const;
     // The device pixels a logical rectangle covers: each edge rounded to

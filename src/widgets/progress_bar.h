@@ -1,28 +1,62 @@
 #pragma once
 
-#include <QProgressBar>
-#include <climits>
+#include <QRect>
+#include <QWidget>
 
 namespace quorx::widgets {
 
-// A progress bar that shows each value it is given as it comes. The plain
-// QProgressBar repaints only when its style's chunk grows, so a bar of a few
-// hundred pixels moves in jumps of several positions; this one paints every
-// change of value, and nothing when the value stays.
-class ProgressBar : public QProgressBar {
+// A horizontal progress bar in the classic look, painted by the widget in
+// fixed colours: a thin sunken edge, a silver groove and the done part in
+// navy from the left, laid out in device pixels. It shows on the window's
+// silver under every style and palette. It shows no text.
+//
+// Made for a bar that moves while its owner blocks the event loop:
+// showValue() paints each new value at once, and only the strip of the
+// groove that the value changed. A style's own bar would repaint whole
+// (with its gradients and smoothed outlines, ten times the cost of these
+// fills), and on X11 a repaint over the bar's last picture first waits
+// for the display server to have taken that picture in; strips that do
+// not overlap need no such wait.
+class ProgressBar : public QWidget {
     Q_OBJECT
 
 public:
-    using QProgressBar::QProgressBar;
+    explicit ProgressBar(QWidget* parent = nullptr);
 
-    // setValue, then painted at once if setValue itself did not paint it.
+    // A maximum below the minimum is raised to it. A value outside the new
+    // range is dropped.
+    void setRange(int minimum, int maximum);
+    int minimum() const { return minimum_; }
+    int maximum() const { return maximum_; }
+
+    // As with QProgressBar: before the first value, and once a new range
+    // dropped it, the bar has none and its groove is empty; value() is
+    // then one below the minimum.
+    int value() const { return value_; }
+    // A value outside the range is ignored, as QProgressBar ignores it.
+    // The change is painted with the next repaint.
+    void setValue(int value);
+    // setValue, and the change painted at once.
     void showValue(int value);
+
+    QSize sizeHint() const override;
+
+signals:
+    void valueChanged(int value);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    int paintedValue_ = INT_MIN;
+    // The strip of the widget (logical pixels) where the done parts of two
+    // values differ, at least the pixel before their boundary.
+    QRect changedStrip(int from, int to) const;
+
+    void dropValue();
+
+    int minimum_ = 0;
+    int maximum_ = 100;
+    int value_ = -1;
 };
 
 }  // namespace quorx::widgets

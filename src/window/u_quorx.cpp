@@ -241,7 +241,6 @@ void Tform1::createControls() {
 
     pgb = new ProgressBar(this);
     pgb->setRange(0, 100);
-    pgb->setTextVisible(false);
     pgb->setGeometry(8, 168, 289, 17);
     pgb->hide();
 

@@ -2,7 +2,6 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QStringList>
 #include <array>

@@ -15,9 +15,11 @@
 #include "support/colours.h"
 #include "support/grid_cells.h"
 #include "widgets/check_list_box.h"
+#include "widgets/progress_bar.h"
 #include "widgets/string_grid.h"
 
 using quorx::widgets::CheckListBox;
+using quorx::widgets::ProgressBar;
 using quorx::widgets::StringGrid;
 
 namespace {
@@ -26,6 +28,7 @@ const QColor kOuterShadow{128, 128, 128};
 const QColor kInnerShadow{64, 64, 64};
 const QColor kInnerLight{212, 208, 200};
 const QColor kOuterLight{255, 255, 255};
+const QColor kNavy{0, 0, 128};
 
 struct Run {
     int start;
@@ -174,6 +177,35 @@ private slots:
                          runs[1].length == runs[runs.size() - 2].length,
                      qPrintable(seen));
         }
+    }
+
+    // The progress bar: its edge one width all round, the done part as
+    // much of the groove as the value is of the range.
+    void progressBarEdgeIsOneWidthAndItsDonePartExact_data() { AddScales(); }
+    void progressBarEdgeIsOneWidthAndItsDonePartExact() {
+        QFETCH(qreal, ratio);
+        QFETCH(int, offset);
+        ProgressBar bar;
+        bar.setRange(0, 100);
+        bar.resize(289, 17);
+        bar.setValue(37);
+        const QImage image = Picture(bar, ratio, offset);
+        const int line = LineWidth(ratio);
+        const std::vector<Run> across = Runs(image, Device(offset + 8.5, ratio), false);
+        const QString seen = Lengths(across);
+        QVERIFY2(across.size() == 4, qPrintable(seen));
+        QVERIFY2(across[0].colour == kOuterShadow && across[0].length == line, qPrintable(seen));
+        QVERIFY2(across[3].colour == kOuterLight && across[3].length == line, qPrintable(seen));
+        QVERIFY2(across[1].colour == kNavy && across[2].colour == quorx::test::kSilver,
+                 qPrintable(seen));
+        const int groove = across[1].length + across[2].length;
+        QVERIFY2(std::abs(groove - 289 * ratio + 2 * line) < 1, qPrintable(seen));
+        // To the pixel, and on a whole factor to the logical pixel.
+        QVERIFY2(std::abs(across[1].length - groove * 0.37) <= std::max(1.0, ratio) / 2,
+                 qPrintable(seen));
+        const std::vector<Run> down = Runs(image, Device(offset + 100.5, ratio), true);
+        QVERIFY2(down.size() == 3 && down[0].length == line && down[2].length == line,
+                 qPrintable(Lengths(down)));
     }
 };
 

@@ -4,7 +4,6 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -12,6 +11,7 @@
 #include "logic/result_rows.h"
 #include "widgets/check_list_box.h"
 #include "widgets/contrast.h"
+#include "widgets/progress_bar.h"
 #include "widgets/spin_edit.h"
 #include "widgets/string_grid.h"
 #include "window_driver.h"
@@ -256,9 +256,9 @@ private slots:
         WindowDriver driver;
         const QPalette palette = driver.form().clb->palette();
         for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-            const double ratio = quorx::widgets::ContrastRatio(
-                palette.color(group, QPalette::Highlight),
-                palette.color(group, QPalette::HighlightedText));
+            const double ratio =
+                quorx::widgets::ContrastRatio(palette.color(group, QPalette::Highlight),
+                                              palette.color(group, QPalette::HighlightedText));
             QVERIFY2(ratio >= 4.5, qPrintable(QString::number(ratio)));
         }
     }

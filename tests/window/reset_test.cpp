@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -11,6 +10,7 @@
 
 #include "logic/random.h"
 #include "widgets/check_list_box.h"
+#include "widgets/progress_bar.h"
 #include "widgets/spin_edit.h"
 #include "widgets/string_grid.h"
 #include "window_driver.h"

@@ -8,7 +8,6 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <map>
@@ -16,6 +15,7 @@
 #include "widgets/accessibility.h"
 #include "widgets/announcement.h"
 #include "widgets/check_list_box.h"
+#include "widgets/progress_bar.h"
 #include "widgets/spin_edit.h"
 #include "widgets/string_grid.h"
 #include "window_driver.h"

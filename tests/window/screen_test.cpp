@@ -94,7 +94,8 @@ private slots:
         driver.click(form.b_zufall);
         QList<int> reported;
         QList<int> painted;
-        connect(form.pgb, &QProgressBar::valueChanged, this, [&](int value) { reported << value; });
+        connect(form.pgb, &quorx::widgets::ProgressBar::valueChanged, this,
+                [&](int value) { reported << value; });
         PaintWatcher watcher(form.pgb, [&] {
             if (!reported.isEmpty()) {
                 painted << form.pgb->value();

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
@@ -18,6 +17,7 @@
 #include "support/draw_forecast.h"
 #include "support/paint_watcher.h"
 #include "widgets/check_list_box.h"
+#include "widgets/progress_bar.h"
 #include "widgets/spin_edit.h"
 #include "widgets/string_grid.h"
 #include "window_driver.h"
@@ -376,7 +376,7 @@ private slots:
         QList<RunView> paints;
         PaintWatcher watcher(form.l_loading, [&] { paints << ViewOf(form); });
         int barMoves = 0;
-        connect(form.pgb, &QProgressBar::valueChanged, this, [&] { ++barMoves; });
+        connect(form.pgb, &quorx::widgets::ProgressBar::valueChanged, this, [&] { ++barMoves; });
         driver.click(form.b_start);
 
         // "Loading..." was painted with the list still in place and no bar.
@@ -405,7 +405,7 @@ private slots:
         PaintWatcher watcher(form.l_loading, [&] { paints << ViewOf(form); });
         QList<int> positions;
         QList<RunView> viewsAtMove;
-        connect(form.pgb, &QProgressBar::valueChanged, this, [&](int value) {
+        connect(form.pgb, &quorx::widgets::ProgressBar::valueChanged, this, [&](int value) {
             positions << value;
             viewsAtMove << ViewOf(form);
         });

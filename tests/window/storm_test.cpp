@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -21,6 +20,7 @@
 #include "logic/series.h"
 #include "support/colours.h"
 #include "widgets/check_list_box.h"
+#include "widgets/progress_bar.h"
 #include "widgets/spin_edit.h"
 #include "widgets/string_grid.h"
 #include "window/text_view.h"

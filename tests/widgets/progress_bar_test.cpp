@@ -1,0 +1,121 @@
+// A bar that moves while its owner blocks the event loop: each value is
+// painted at once, and only where it changed what the bar shows, so that
+// one repaint does not overlap the one before (which on X11 would wait for
+// the display server to have taken the earlier picture in). Run at the
+// scale factors desktops have (the test's CTest entries set
+// QT_SCALE_FACTOR).
+#include "widgets/progress_bar.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPaintEvent>
+#include <QRegion>
+#include <QTest>
+#include <cmath>
+#include <memory>
+
+using quorx::widgets::ProgressBar;
+
+namespace {
+
+// The region of every paint the bar gets.
+class PaintRegions : public QObject {
+public:
+    explicit PaintRegions(QWidget* widget) { widget->installEventFilter(this); }
+
+    QList<QRegion> regions;
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            regions << static_cast<QPaintEvent*>(event)->region();
+        }
+        return false;
+    }
+};
+
+// The device pixels two pictures of the bar differ in, as logical points.
+QRegion Changed(const QImage& before, const QImage& after) {
+    QRegion changed;
+    const qreal ratio = after.devicePixelRatio();
+    for (int y = 0; y < after.height(); ++y) {
+        for (int x = 0; x < after.width(); ++x) {
+            if (before.pixel(x, y) != after.pixel(x, y)) {
+                changed += QRect(static_cast<int>(std::floor(x / ratio)),
+                                 static_cast<int>(std::floor(y / ratio)), 1, 1);
+            }
+        }
+    }
+    return changed;
+}
+
+bool IsWhole(qreal ratio) {
+    return ratio == std::floor(ratio);
+}
+
+}  // namespace
+
+class ProgressBarTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        window_ = std::make_unique<QWidget>();
+        window_->resize(320, 40);
+        bar_ = new ProgressBar(window_.get());
+        bar_->setRange(0, 100);
+        bar_->setGeometry(8, 8, 289, 17);
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        QCoreApplication::processEvents();
+    }
+    void cleanup() { window_.reset(); }
+
+    // From empty to full, one position at a time and then back to a low
+    // one, as a run and the next one move it: each value is painted once,
+    // at once, covering every pixel it changed; rising values repaint
+    // strips that do not overlap (at a whole scale factor: between device
+    // pixels a strip takes one more on either side).
+    void eachValuePaintsWhatItChanged() {
+        PaintRegions paints(bar_);
+        QImage before = bar_->grab().toImage();
+        QRegion last;
+        for (const int value : {0, 1, 2, 3, 50, 51, 99, 100, 4}) {
+            paints.regions.clear();
+            bar_->showValue(value);
+            QCOMPARE(bar_->value(), value);
+            QCOMPARE(paints.regions.size(), 1);
+            const QRegion painted = paints.regions.front();
+            const QImage after = bar_->grab().toImage();
+            const QRegion missed = Changed(before, after) - painted;
+            QVERIFY2(missed.isEmpty(),
+                     qPrintable(QStringLiteral("value %1: pixels at %2 not painted")
+                                    .arg(value)
+                                    .arg(missed.boundingRect().x())));
+            if (IsWhole(bar_->devicePixelRatioF()) && value != 4) {
+                QVERIFY2(!painted.intersects(last), qPrintable(QString::number(value)));
+            }
+            last = painted;
+            before = after;
+        }
+    }
+
+    // A value already shown, or one outside the range, paints nothing.
+    void aValueThatChangesNothingPaintsNothing() {
+        bar_->showValue(40);
+        PaintRegions paints(bar_);
+        bar_->showValue(40);
+        bar_->showValue(101);
+        bar_->showValue(-1);
+        QCoreApplication::processEvents();
+        QVERIFY(paints.regions.isEmpty());
+        QCOMPARE(bar_->value(), 40);
+    }
+
+private:
+    std::unique_ptr<QWidget> window_;
+    ProgressBar* bar_ = nullptr;
+};
+
+QTEST_MAIN(ProgressBarTest)
+#include "progress_bar_test.moc"
