@@ -8,7 +8,9 @@ namespace quorx::widgets {
 
 namespace {
 
-double Linear(double channel) {
+// Qt keeps the channels as floats; the luminance is worked out in doubles.
+double Linear(float value) {
+    const auto channel = static_cast<double>(value);
     return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
 }
 

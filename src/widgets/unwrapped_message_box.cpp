@@ -20,7 +20,9 @@ void UnwrappedMessageBox::showEvent(QShowEvent* event) {
 // is laid out as any dialog is.
 bool UnwrappedMessageBox::event(QEvent* event) {
     if (event->type() == QEvent::LayoutRequest && isVisible()) {
-        const bool handled = QDialog::event(event);
+        // Past QMessageBox's own handling on purpose: it would size the
+        // box for the wrapped text again.
+        const bool handled = QDialog::event(event);  // NOLINT(bugprone-parent-virtual-call)
         unwrap();
         return handled;
     }
