@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian 12 machine, builds Quorx and passes every test:
 # the format and static checks, the optimised build's suites (the desktop
-# scenarios among them, in parallel as users run them, each once), then the
-# same suites under AddressSanitizer and UndefinedBehaviorSanitizer, then
-# the fuzz targets for a bounded time each (QUORX_FUZZ_SECONDS, 30 by
-# default).
+# scenarios among them, in parallel as users run them, each once), the same
+# suites under AddressSanitizer and UndefinedBehaviorSanitizer, the logic's
+# tests on a baseline, a v2 and an AVX2 x86-64 processor and on arm64 and
+# s390x under emulation, the fuzz targets for a bounded time each
+# (QUORX_FUZZ_SECONDS, 30 by default), and the Debian package: built,
+# checked by lintian, and its extracted program started.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
