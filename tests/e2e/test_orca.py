@@ -36,10 +36,12 @@ def numbers(text):
 
 def run(desktop, program, steps):
     with ScreenReader(desktop) as reader:
+        # Orca may speak the window before start() has seen it on screen:
+        # what it says from the program's start on belongs to the first step.
+        since = reader.mark()
         app = q.start(desktop, program, env=reader.env)
         heard = {}  # what steps asked to remember
         for step in steps:
-            since = reader.mark()
             for key in step.keys:
                 name, *modifiers = key if isinstance(key, tuple) else (key,)
                 desktop.key(name, *modifiers)
@@ -51,6 +53,7 @@ def run(desktop, program, steps):
                 step.check(app, heard, matches)
             if step.once or step.never:
                 _check_counts(reader, step, since, until=_settled(desktop, reader))
+            since = reader.mark()
 
 
 def _settled(desktop, reader):
