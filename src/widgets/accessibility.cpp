@@ -65,29 +65,6 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
     return nullptr;
 }
 
-const char* const kNoValueStepsProperty = "quorx_no_value_steps";
-
-QAccessible::UpdateHandler previousUpdateHandler = nullptr;
-
-// Sees every event before the platform's bridge does. Qt hands the event to
-// an installed handler instead of the bridge, so one that is let through
-// goes to the handler installed before, or is sent again with this one out
-// of the way.
-void Update(QAccessibleEvent* event) {
-    const QObject* object = event->object();
-    if (event->type() == QAccessible::ValueChanged && object != nullptr &&
-        object->property(kNoValueStepsProperty).toBool()) {
-        return;
-    }
-    if (previousUpdateHandler != nullptr) {
-        previousUpdateHandler(event);
-        return;
-    }
-    const QAccessible::UpdateHandler self = QAccessible::installUpdateHandler(nullptr);
-    QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(self);
-}
-
 // Tells a screen reader where the user is: which window is active and what
 // in it has the focus, down to the current cell or item.
 void AnnounceWhereTheUserIs() {
@@ -133,17 +110,12 @@ public:
 void InstallAccessibility() {
     static const bool installed = [] {
         QAccessible::installFactory(Factory);
-        previousUpdateHandler = QAccessible::installUpdateHandler(Update);
         // Made before Qt's list of observers, so it outlives the list.
         static ScreenReaderArrival arrival;
         QAccessible::installActivationObserver(&arrival);
         return true;
     }();
     (void)installed;
-}
-
-void AnnounceNoValueSteps(QWidget* widget) {
-    widget->setProperty(kNoValueStepsProperty, true);
 }
 
 }  // namespace quorx::widgets

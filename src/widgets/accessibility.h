@@ -44,13 +44,6 @@ void SetColumnHeaders(StringGrid* grid, const QStringList& names);
 // owner's words for it changed.
 void AnnounceCellChanged(StringGrid* grid, int column, int row);
 
-// The widget's value changes are not announced one by one: screen readers
-// read its value when they look at it. For a progress bar that moves while
-// the event loop is blocked, whose every step would reach a screen reader
-// that cannot even ask about it until the loop runs again, and then bury
-// what the program says after the run under a hundred stale steps.
-void AnnounceNoValueSteps(QWidget* widget);
-
 // A widget that lies beneath `cover` and is seen only while the cover is
 // hidden reads as hidden to screen readers while the cover shows, so that
 // reviewing the screen finds only what is on it. For labels.

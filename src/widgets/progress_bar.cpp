@@ -1,6 +1,5 @@
 #include "widgets/progress_bar.h"
 
-#include <QAccessible>
 #include <QColor>
 #include <QPainter>
 #include <algorithm>
@@ -70,10 +69,6 @@ void ProgressBar::setValue(int value) {
     value_ = value;
     update(strip);
     emit valueChanged(value_);
-    if (isVisible()) {
-        QAccessibleValueChangeEvent event(this, value_);
-        QAccessible::updateAccessibility(&event);
-    }
 }
 
 void ProgressBar::showValue(int value) {

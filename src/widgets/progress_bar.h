@@ -17,6 +17,11 @@ namespace quorx::widgets {
 // fills), and on X11 a repaint over the bar's last picture first waits
 // for the display server to have taken that picture in; strips that do
 // not overlap need no such wait.
+//
+// Its steps are not announced to screen readers, which read its value when
+// they look at it: while the loop is blocked a screen reader cannot ask
+// about a step, and a hundred stale steps, delivered once the loop runs
+// again, would bury what the program says after the run.
 class ProgressBar : public QWidget {
     Q_OBJECT
 

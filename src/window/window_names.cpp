@@ -82,19 +82,20 @@ void Name(QWidget* widget, const QString& name, const QString& description = {})
 // What a matrix cell adds after its number: what choosing it did to the
 // tip. With the tip empty it also says how to fill it.
 QString MatrixCellDescription(const Tform1& form, int number) {
-    const int count = TipCount(form);
+    const quorx::TTip tip = form.tip();
+    const int count = quorx::TipCount(tip);
     if (count == 0) {
         return QStringLiteral(
                    "%1 nicht im Tipp, Tipp leer. Pfeiltasten oder Klick nehmen die "
                    "erreichte Zahl in den Tipp")
             .arg(number);
     }
-    QString said =
-        QStringLiteral("%1 %2, %3 von %4")
-            .arg(number)
-            .arg(InTip(form, number) ? QStringLiteral("im Tipp") : QStringLiteral("nicht im Tipp"))
-            .arg(count)
-            .arg(quorx::kTipSlots);
+    QString said = QStringLiteral("%1 %2, %3 von %4")
+                       .arg(number)
+                       .arg(quorx::TipMarks(tip).IsMarked(number) ? QStringLiteral("im Tipp")
+                                                                  : QStringLiteral("nicht im Tipp"))
+                       .arg(count)
+                       .arg(quorx::kTipSlots);
     if (count == quorx::kTipSlots) {
         said += QStringLiteral(", ") + StartPhrase(form);
     }
@@ -106,7 +107,7 @@ QString MatrixCellDescription(const Tform1& form, int number) {
 QString TipCellDescription(const Tform1& form) {
     return QStringLiteral("%1, %2 von %3, %4")
         .arg(TipPhrase(form))
-        .arg(TipCount(form))
+        .arg(quorx::TipCount(form.tip()))
         .arg(quorx::kTipSlots)
         .arg(StartPhrase(form));
 }
@@ -136,7 +137,6 @@ void NameControlsForScreenReaders(Tform1& form) {
          QStringLiteral("Wie oft jede Trefferklasse in der letzten Serie vorkam, mit Anteil; "
                         "Pfeiltasten gehen von Zelle zu Zelle, Strg+C kopiert die Tabelle"));
     Name(form.pgb, QStringLiteral("Fortschritt der Serie"));
-    quorx::widgets::AnnounceNoValueSteps(form.pgb);
     // Seen only while a run hides the matrix, and read only then.
     quorx::widgets::ReadAsHiddenWhileCovered(form.l_loading, form.sg_matrix);
     form.Label2->setAccessibleDescription(QStringLiteral("Ergebnis der letzten Ziehung"));

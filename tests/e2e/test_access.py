@@ -181,26 +181,30 @@ class Heard:
     TYPES = ("focus:", "object:state-changed:focused", "object:state-changed:checked",
              "object:property-change:accessible-name")
 
-    def __init__(self):
+    def __init__(self, types=TYPES):
         self.events = []
-        pyatspi.Registry.registerEventListener(self._hear, *self.TYPES)
+        self.types = types
+        pyatspi.Registry.registerEventListener(self._hear, *self.types)
 
     def _hear(self, event):
         self.events.append((event.type, event.source.name if event.source else None,
                             event.detail1))
 
     def close(self):
-        pyatspi.Registry.deregisterEventListener(self._hear, *self.TYPES)
+        pyatspi.Registry.deregisterEventListener(self._hear, *self.types)
 
     def wait_for(self, wanted, what):
+        self.wait_until(lambda: wanted in self.events, f"{what}: {wanted}")
+
+    def wait_until(self, condition, what):
         context = GLib.MainContext.default()
 
         def heard():
             while context.iteration(False):
                 pass
-            return wanted in self.events
+            return condition()
 
-        wait_until(heard, f"{what}: {wanted}")
+        wait_until(heard, what)
 
 
 def scenario_focus_and_changes_are_announced(desktop, program):
@@ -230,5 +234,26 @@ def scenario_focus_and_changes_are_announced(desktop, program):
         # A check mark set through the action is heard as a state change.
         stop.getChildAtIndex(0).queryAction().doAction(0)
         heard.wait_for(("object:state-changed:checked", "3 Richtige", 1), "the check mark")
+    finally:
+        heard.close()
+
+
+def scenario_a_series_sends_no_progress_steps(desktop, program):
+    # A screen reader cannot ask about a step while the run blocks the
+    # program; the bar's steps, delivered after it, would bury what the
+    # window says of the run's end.
+    value = "object:property-change:accessible-value"
+    heard = Heard((value,))
+    try:
+        app, _ = start(desktop, program)
+        q.start_series(app, 1000, long=False)
+        q.wait_run_end(app)
+        # The count field's next value comes after anything the run sent.
+        q.select_count(app)
+        desktop.key("Up")
+        heard.wait_until(lambda: any(name == "Anzahl der Ziehungen" for _, name, _ in heard.events),
+                         "the count field's new value")
+        steps = [e for e in heard.events if e[1] == "Fortschritt der Serie"]
+        assert not steps, f"{len(steps)} progress steps reached the screen reader"
     finally:
         heard.close()
