@@ -51,12 +51,9 @@ public:
     NotificationAccessible* notification() const {
         return static_cast<NotificationAccessible*>(QAccessible::accessibleInterface(id_));
     }
-    const QString& last() const { return last_; }
-    void remember(const QString& text) { last_ = text; }
 
 private:
     QAccessible::Id id_;
-    QString last_;
 };
 
 NotificationHolder* HolderOf(const QWidget* window) {
@@ -75,12 +72,11 @@ void Announce(QWidget* window, const QString& text) {
     if (holder == nullptr) {
         holder = new NotificationHolder(window);
     }
-    holder->remember(text);
+    NotificationAccessible* notification = holder->notification();
+    notification->say(text);
     if (!QAccessible::isActive() || text.isEmpty()) {
         return;
     }
-    NotificationAccessible* notification = holder->notification();
-    notification->say(text);
     // Screen readers read a notification when it shows.
     QAccessibleEvent shown(notification, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
@@ -88,7 +84,7 @@ void Announce(QWidget* window, const QString& text) {
 
 QString LastAnnouncement(const QWidget* window) {
     const NotificationHolder* holder = window != nullptr ? HolderOf(window->window()) : nullptr;
-    return holder != nullptr ? holder->last() : QString();
+    return holder != nullptr ? holder->notification()->text(QAccessible::Name) : QString();
 }
 
 }  // namespace quorx::widgets
