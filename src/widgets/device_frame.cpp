@@ -24,18 +24,10 @@ Owned<Reply> Own(Reply* reply) {
     return {reply, &std::free};
 }
 
-xcb_atom_t Atom(xcb_connection_t* connection, std::string_view name) {
-    const auto reply = Own(xcb_intern_atom_reply(
-        connection,
-        xcb_intern_atom(connection, 1, static_cast<std::uint16_t>(name.size()), name.data()),
-        nullptr));
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
-
 // A CARDINAL[] property, empty where the window has none.
 std::vector<std::uint32_t> Cardinals(xcb_connection_t* connection, xcb_window_t window,
                                      std::string_view name) {
-    const xcb_atom_t atom = Atom(connection, name);
+    const xcb_atom_t atom = InternAtom(connection, name, /*existingOnly=*/true);
     if (atom == XCB_ATOM_NONE) {
         return {};
     }

@@ -9,7 +9,6 @@
 #include <QGuiApplication>
 #include <QTimer>
 #include <QWidget>
-#include <cstdlib>
 
 #include "widgets/x11_connection.h"
 
@@ -21,17 +20,7 @@ namespace {
 constexpr int kGiveUpMs = 2000;
 
 xcb_atom_t MarkerAtom(xcb_connection_t* connection) {
-    static const xcb_atom_t atom = [connection] {
-        static constexpr char kName[] = "_QUORX_CATCH_UP";
-        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-            connection, xcb_intern_atom(connection, 0, sizeof kName - 1, kName), nullptr);
-        xcb_atom_t interned = XCB_ATOM_NONE;
-        if (reply != nullptr) {
-            interned = reply->atom;
-        }
-        free(reply);
-        return interned;
-    }();
+    static const xcb_atom_t atom = InternAtom(connection, "_QUORX_CATCH_UP");
     return atom;
 }
 
