@@ -252,6 +252,12 @@ void StringGrid::rescrollFromHome() {
     scrollToCurrent();
 }
 
+void StringGrid::reportChoice() {
+    emit clicked();
+    // Read after the owner's handler, so that the cell says what the choice did.
+    AnnounceCurrentCell(this);
+}
+
 void StringGrid::updateCell(Cell cell) {
     // A logical pixel more on each side: on the device raster a cell may
     // reach a device pixel beyond the logical rectangle Qt repaints.
@@ -413,9 +419,7 @@ void StringGrid::mouseReleaseEvent(QMouseEvent* event) {
     if (const auto released = cellAt(event->position().toPoint())) {
         moveCurrent(*released);
     }
-    emit clicked();
-    // Read after the owner's handler, so that the cell says what the click did.
-    AnnounceCurrentCell(this);
+    reportChoice();
 }
 
 // The first press and release of a double click already made the click;
@@ -510,9 +514,7 @@ void StringGrid::keyPressEvent(QKeyEvent* event) {
     }
     event->accept();
     if (moveCurrent(*target)) {
-        emit clicked();
-        // Read after the owner's handler, so that the cell says what the move did.
-        AnnounceCurrentCell(this);
+        reportChoice();
     }
 }
 
@@ -525,8 +527,7 @@ void StringGrid::wheelEvent(QWheelEvent* event) {
     // A notch away from the user goes up a row, toward the user down a row.
     wheelNotches_.add(event->angleDelta().y(), [&](int direction) {
         if (moveCurrent({current_.column, current_.row + direction})) {
-            emit clicked();
-            AnnounceCurrentCell(this);
+            reportChoice();
         }
     });
 }

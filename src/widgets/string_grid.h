@@ -120,6 +120,8 @@ private:
     void scrollToCurrent();
     void rescrollFromHome();
     void updateCell(Cell cell);
+    // A user choice of the current cell: clicked(), then the cell announced.
+    void reportChoice();
 
     // Cells and lines are painted on the device raster.
     QRect deviceCellRect(const DevicePixels& device, QPoint client, Cell cell) const;
