@@ -487,6 +487,10 @@ void Tform1::showResultView() {
     running_ = false;
 }
 
+quorx::TTip Tform1::tip() const {
+    return ReadTip(*sg_tipp);
+}
+
 quorx::TMatrixStates Tform1::matrixStates() const {
     std::array<QString, kTipCells> tipTexts;
     std::array<QString, kTipCells> drawTexts;

@@ -56,6 +56,9 @@ public:
     // seed it or foresee its draws from a copy.
     quorx::TRandom& random() { return random_; }
 
+    // The tip the tip row shows: a cell that shows no number is an empty slot.
+    quorx::TTip tip() const;
+
     // The state of every matrix number, marked from the texts the tip row,
     // the draw row and the supplementary box show right now.
     quorx::TMatrixStates matrixStates() const;

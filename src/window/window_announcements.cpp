@@ -13,11 +13,11 @@ namespace {
 // After a Start: the single draw, or that the series has ended and how
 // many draws it made. The draw row is filled exactly after a single draw.
 QString RunPhrase(const Tform1& form) {
-    if (!form.sg_ziehung->cell(0, 0).isEmpty()) {
+    if (!form.sg_ziehung->cell(0, 0).isEmpty() || !form.lastSeries()) {
         return DrawPhrase(form);
     }
     return QStringLiteral("Serie beendet: %1 Ziehungen, Ergebnis in der Ergebnistabelle")
-        .arg(form.sg_ausgabe->cell(1, 0));
+        .arg(form.lastSeries()->drawsPerformed);
 }
 
 // A stop target checked or unchecked; the draw count's availability only

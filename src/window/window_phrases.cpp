@@ -5,11 +5,13 @@
 #include <QPushButton>
 #include <QStringList>
 
+#include "logic/tip.h"
 #include "widgets/string_grid.h"
 #include "window/u_quorx.h"
 
 namespace {
 
+// The texts of the draw row's cells that show something.
 QStringList RowNumbers(const quorx::widgets::StringGrid& row) {
     QStringList numbers;
     for (int column = 0; column < row.columnCount(); ++column) {
@@ -23,19 +25,16 @@ QStringList RowNumbers(const quorx::widgets::StringGrid& row) {
 }  // namespace
 
 QString TipPhrase(const Tform1& form) {
-    const QStringList numbers = RowNumbers(*form.sg_tipp);
+    QStringList numbers;
+    for (const int number : form.tip()) {
+        if (number != quorx::kEmptySlot) {
+            numbers << QString::number(number);
+        }
+    }
     if (numbers.isEmpty()) {
         return QStringLiteral("Tipp leer");
     }
     return QStringLiteral("Tipp: ") + numbers.join(QStringLiteral(", "));
-}
-
-int TipCount(const Tform1& form) {
-    return static_cast<int>(RowNumbers(*form.sg_tipp).size());
-}
-
-bool InTip(const Tform1& form, int number) {
-    return RowNumbers(*form.sg_tipp).contains(QString::number(number));
 }
 
 QString StartPhrase(const Tform1& form) {

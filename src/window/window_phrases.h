@@ -10,10 +10,6 @@ class Tform1;
 // "Tipp: 3, 17, 25", or "Tipp leer".
 QString TipPhrase(const Tform1& form);
 
-// How many numbers the tip holds, and whether it holds this one.
-int TipCount(const Tform1& form);
-bool InTip(const Tform1& form, int number);
-
 // "Start bereit" while "Start" can be pressed, else "Start gesperrt".
 QString StartPhrase(const Tform1& form);
 
