@@ -169,8 +169,11 @@ TEST_P(MarkDrawsAgreement, SameAsTheReferenceKernels) {
     }
 }
 
+// The reference against itself would prove nothing; a processor without
+// vector units has no kernels to hold to it.
 INSTANTIATE_TEST_SUITE_P(Kernels, MarkDrawsAgreement,
-                         ::testing::ValuesIn(test::TestedDrawKernels()), KernelName);
+                         ::testing::ValuesIn(test::VectorDrawKernels()), KernelName);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(MarkDrawsAgreement);
 
 }  // namespace
 }  // namespace quorx::engine

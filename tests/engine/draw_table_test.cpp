@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -27,11 +28,12 @@ TEST(DrawTable, SameAsRecordedOnX86) {
     const std::vector<std::string> recorded = RecordedLines();
     ASSERT_FALSE(recorded.empty()) << "no table at " << QUORX_DRAW_TABLE;
     const std::vector<std::string> made = DrawTableLines();
-    ASSERT_EQ(made.size(), recorded.size()) << QUORX_DRAW_TABLE;
-    for (std::size_t i = 0; i < made.size(); ++i) {
+    // Line by line first: a line more or less still names where the two part.
+    for (std::size_t i = 0; i < std::min(made.size(), recorded.size()); ++i) {
         ASSERT_EQ(made[i], recorded[i])
             << "line " << i + 1 << " of the facts in " << QUORX_DRAW_TABLE;
     }
+    ASSERT_EQ(made.size(), recorded.size()) << QUORX_DRAW_TABLE;
 }
 
 }  // namespace

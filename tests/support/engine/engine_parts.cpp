@@ -43,13 +43,20 @@ const TDrawKernels& ReferenceDrawKernels() {
     return kReference;
 }
 
-std::vector<const TDrawKernels*> TestedDrawKernels() {
-    std::vector<const TDrawKernels*> kernels{&kReference};
+std::vector<const TDrawKernels*> VectorDrawKernels() {
+    std::vector<const TDrawKernels*> kernels;
     for (const engine::TImplementation& implementation : engine::AvailableImplementations()) {
         if (implementation.kernels != nullptr) {
             kernels.push_back(implementation.kernels);
         }
     }
+    return kernels;
+}
+
+std::vector<const TDrawKernels*> TestedDrawKernels() {
+    std::vector<const TDrawKernels*> kernels{&kReference};
+    const std::vector<const TDrawKernels*> vector = VectorDrawKernels();
+    kernels.insert(kernels.end(), vector.begin(), vector.end());
     return kernels;
 }
 

@@ -14,8 +14,11 @@ namespace quorx::test {
 // kernels: without vector instructions the exact loop alone is faster.
 const engine::TDrawKernels& ReferenceDrawKernels();
 
-// The reference kernels, then the kernels of every implementation this
-// processor runs that has them.
+// The kernels of every implementation this processor runs that has them:
+// none on a processor without vector units.
+std::vector<const engine::TDrawKernels*> VectorDrawKernels();
+
+// The reference kernels, then the vector kernels.
 std::vector<const engine::TDrawKernels*> TestedDrawKernels();
 
 // The producer of every implementation this processor runs, the portable
