@@ -71,7 +71,7 @@ wait_until(condition, what, timeout=5.0) polls condition() until it returns
 Every process a session starts (the X server, the window manager, each
 program) writes its output to a log of its own; a failing scenario prints
 them (failure_report), with the top-level windows the X server has, so that
-it says why a window never came. App.output() is the program's output so far.
+it says why a window never came.
 
 Under a window manager a click is held back until the window manager has
 seen it, while keys go through at once: wait for a click's effect on
@@ -729,11 +729,6 @@ class App:
 
     def running(self):
         return self.process.poll() is None
-
-    def output(self):
-        """What the program wrote to its standard output and error so far."""
-        with open(self.process.log, errors="replace") as f:
-            return f.read()
 
     def wait_exit(self, what, timeout=10.0):
         wait_until(lambda: not self.running(), what, timeout=timeout)

@@ -89,10 +89,6 @@ class ScaledWindow:
         c = self.app.client()
         return c.width, c.height
 
-    def size_of(self, logical_size):
-        """The client size a logical one comes to: within a device pixel."""
-        return tuple(round(v * self.scale) for v in logical_size)
-
     def is_size(self, logical_size):
         return all(abs(d - v * self.scale) < 1
                    for d, v in zip(self.client_size(), logical_size))

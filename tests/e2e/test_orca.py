@@ -17,6 +17,7 @@ from screen_reader import ScreenReader
 NUMBERS = r"\d+(?:, \d+)*"
 TIP = re.compile(rf"Neuer Tipp: ({NUMBERS}), Start bereit")
 ECHOED_SHIFT = re.compile(r"^Umschalt links\s*$")
+SHIFT_TAB = ("Tab", "Shift_L")
 DRAW = re.compile(rf"(\d Treffer(?: \+ Zz\.)?), gezogen ({NUMBERS}), Zusatzzahl (\d+)")
 
 
@@ -113,7 +114,6 @@ def supplementary_of(heard):
 # -- the scenarios ----------------------------------------------------------
 
 def scenario_a_tip_and_a_single_draw(desktop, program):
-    shift_tab = ("Tab", "Shift_L")
     run(desktop, program, [
         # The window, the matrix and its current cell, and how to fill the tip.
         Step((), ["Quorx Rahmen", "Zahlenfeld", "Tabelle mit 7 Zeilen 7 Spalten",
@@ -145,21 +145,20 @@ def scenario_a_tip_and_a_single_draw(desktop, program):
         Step(("Tab", "Tab", "Tab"), ["Zusatzzahl nur lesbar", supplementary_of]),
         # Orca's title command.
         Step((("KP_Enter", "Insert"),), [re.compile(r"^Quorx$")]),
-        Step((shift_tab,), ["Ergebnistabelle"]),
+        Step((SHIFT_TAB,), ["Ergebnistabelle"]),
     ])
 
 
 def scenario_b_stop_targets_and_the_draw_count(desktop, program):
-    shift_tab = ("Tab", "Shift_L")
     unavailable = "3 Richtige ausgewählt, Anzahl der Ziehungen nicht verfügbar"
     run(desktop, program, [
         Step((), ["Zahlenfeld"]),
         # The count field, last in the tab order: a spin field with its value.
-        Step((shift_tab,), ["Anzahl der Ziehungen 1 Einstellknopf", "Pfeil hoch und runter"]),
+        Step((SHIFT_TAB,), ["Anzahl der Ziehungen 1 Einstellknopf", "Pfeil hoch und runter"]),
         Step((("a", "Control_L"), "1", "0", "0", "0"), [re.compile(r"^1000$")]),
         Step(("Up",), [re.compile(r"^1001$")]),
         # Entering the list; choosing and checking a target.
-        Step((shift_tab,), ["Ziehen bis", "Liste", "Leertaste"]),
+        Step((SHIFT_TAB,), ["Ziehen bis", "Liste", "Leertaste"]),
         Step(("Down",), ["3 Richtige Kontrollkästchen nicht ausgewählt"]),
         # Checking the first target takes the count away, and says so.
         Step(("space",), [re.compile("^ausgewählt$"), unavailable]),
@@ -168,7 +167,7 @@ def scenario_b_stop_targets_and_the_draw_count(desktop, program):
         Step(("space",), [re.compile("^ausgewählt$")], never=("Anzahl der Ziehungen",)),
         # Tab passes the unavailable field; back in the list the item speaks.
         Step(("Tab",), ["Zahlenfeld"], never=("Anzahl der Ziehungen",)),
-        Step((shift_tab,), ["Ziehen bis", "4 Richtige Kontrollkästchen ausgewählt"]),
+        Step((SHIFT_TAB,), ["Ziehen bis", "4 Richtige Kontrollkästchen ausgewählt"]),
         # Every toggle is heard, also after the focus came back.
         Step(("space",), [re.compile("^nicht ausgewählt$")]),
         Step(("Up",), ["3 Richtige Kontrollkästchen ausgewählt"]),
@@ -179,12 +178,11 @@ def scenario_b_stop_targets_and_the_draw_count(desktop, program):
 
 
 def scenario_c_a_series_and_its_table(desktop, program):
-    shift_tab = ("Tab", "Shift_L")
     run(desktop, program, [
         Step((), ["Zahlenfeld"]),
         Step(("Tab", "space"), [TIP], check=shows_tip),
         # The count, 1000, then back to "Start".
-        Step((shift_tab, shift_tab, shift_tab), ["Anzahl der Ziehungen 1 Einstellknopf"]),
+        Step((SHIFT_TAB, SHIFT_TAB, SHIFT_TAB), ["Anzahl der Ziehungen 1 Einstellknopf"]),
         Step((("a", "Control_L"), "1", "0", "0", "0"), [re.compile(r"^1000$")]),
         Step(("Tab", "Tab"), ["Start Druckknopf"]),
         # A series: that it has ended, and how many draws it made.
@@ -198,7 +196,7 @@ def scenario_c_a_series_and_its_table(desktop, program):
         Step(("KP_Enter",), ["Anteil", "3 Treffer", "Spalte 3 von 3 Zeile 2 von 8"]),
         # Reviewing the screen finds the matrix, not the label beneath it,
         # and no nameless button.
-        Step((shift_tab,) * 7, ["Zahlenfeld"]),
+        Step((SHIFT_TAB,) * 7, ["Zahlenfeld"]),
         Step(("KP_Subtract",) + ("KP_Page_Up",) * 7,
              [re.compile(r"\b22\b.*\b28\b"), re.compile(r"\b29\b.*\b35\b")],
              never=("Loading", "Ziehungen laufen", "Druckknopf")),

@@ -157,7 +157,6 @@ def check_progress_bar(window):
 
 
 def style_case(env):
-    @harness_options()
     def scenario(desktop, program):
         window = sw.start(desktop, program, 1, env)
         check_silver(window)

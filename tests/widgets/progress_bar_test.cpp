@@ -84,7 +84,10 @@ private slots:
             paints.regions.clear();
             bar_->showValue(value);
             QCOMPARE(bar_->value(), value);
-            QCOMPARE(paints.regions.size(), 1);
+            QVERIFY2(paints.regions.size() == 1,
+                     qPrintable(QStringLiteral("value %1 painted %2 times")
+                                    .arg(value)
+                                    .arg(paints.regions.size())));
             const QRegion painted = paints.regions.front();
             const QImage after = bar_->grab().toImage();
             const QRegion missed = Changed(before, after) - painted;

@@ -608,6 +608,7 @@ void StringGridTest::programCallsNeverClick() {
     QSignalSpy spy(grid, &StringGrid::clicked);
     grid->setCell(3, 3, QStringLiteral("7"));
     grid->setCell(0, 0, QStringLiteral("1"));
+    // The same text again, which repaints the cell but changes nothing.
     grid->setCell(0, 0, QStringLiteral("1"));
     grid->repaint();
     grid->grab();
