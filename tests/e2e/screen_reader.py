@@ -26,17 +26,18 @@ that order, among the utterances from index `since` on (the next phrase
 may follow in the same utterance), and returns the match for each: a str
 phrase must be part of one utterance, a compiled pattern is searched in one
 (its ^ and $ are an utterance's start and end). On a time-out it raises an
-AssertionError with the transcript and what Orca and speech-dispatcher
-wrote, and their files are kept. It never sleeps a fixed time.
+AssertionError with the transcript, speech-dispatcher's log and the end of
+Orca's debug log, and their files are kept; the processes are the
+desktop's, whose failure report adds what each of them wrote. It never
+sleeps a fixed time.
 """
 
 import os
 import re
 import shutil
-import subprocess
 import tempfile
 
-from harness import kill_group, wait_until
+from harness import kill_group, tail, wait_until
 
 LOCALE = "de_DE.UTF-8"
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -87,11 +88,9 @@ class ScreenReader:
     def _path(self, *parts):
         return os.path.join(self._temp, *parts)
 
-    def _spawn(self, argv, log):
-        with open(self._path(log), "wb") as output:
-            process = subprocess.Popen(
-                argv, env=self._env, start_new_session=True, stdin=subprocess.DEVNULL,
-                stdout=output, stderr=subprocess.STDOUT)
+    def _spawn(self, label, argv):
+        # Logged by the desktop, whose failure report prints what they said.
+        process = self.desktop.spawn_logged(label, argv, self._env)
         self._processes.append(process)
         return process
 
@@ -110,16 +109,16 @@ class ScreenReader:
                          SPEECHD_ADDRESS=f"unix_socket:{socket}")
         self.env = {"LANG": LOCALE, "LC_ALL": LOCALE, "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}
 
-        self._spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], "bus.log")
-        self._spawn(["speech-dispatcher", "-s", "-t", "0", "-C", self._path("speechd"),
-                     "-c", "unix_socket", "-S", socket], "speechd.log")
+        self._spawn("accessibility bus", ["/usr/libexec/at-spi-bus-launcher",
+                                          "--launch-immediately"])
+        self._spawn("speech-dispatcher", ["speech-dispatcher", "-s", "-t", "0", "-C",
+                                          self._path("speechd"), "-c", "unix_socket", "-S", socket])
         wait_until(lambda: os.path.exists(socket), "speech-dispatcher's socket",
                    timeout=self.startup_timeout)
         self._debug_file = self._path("orca-debug.txt")
         self._orca = self._spawn(
-            ["/usr/bin/python3", os.path.join(HERE, "orca_launch.py"),
-             "--user-prefs", self._path("orca"), "--debug-file", self._debug_file],
-            "orca.log")
+            "orca", ["/usr/bin/python3", os.path.join(HERE, "orca_launch.py"),
+                     "--user-prefs", self._path("orca"), "--debug-file", self._debug_file])
         try:
             wait_until(self._ready, "Orca to start", timeout=self.startup_timeout)
         except AssertionError as e:
@@ -196,14 +195,14 @@ class ScreenReader:
             raise AssertionError(f"{e}\n{self.report(since)}") from None
 
     def report(self, since=0):
-        """The transcript since `since` and the servers' own words, for a
-        failure message."""
+        """The transcript since `since`, speech-dispatcher's own log and the
+        end of Orca's debug log, for a failure message; what the processes
+        wrote to their output the desktop's failure report prints."""
         lines = ["Orca said, from utterance %d on:" % since]
         lines += [f"  {i:3}: {u!r}" for i, u in enumerate(self.said()[since:], since)]
-        for name in ("orca.log", "speechd.log", os.path.join("speechd-logs", "speech-dispatcher.log"),
-                     "bus.log"):
-            lines.append(f"--- {name}:")
-            lines.append(_tail(self._path(name)) if self._temp else "(gone)")
+        lines.append("--- speech-dispatcher's log:")
+        lines.append(tail(self._path("speechd-logs", "speech-dispatcher.log"), 30)
+                     if self._temp else "(gone)")
         lines.append("--- the end of Orca's debug log:")
         lines.append("\n".join(self._log.splitlines()[-40:]))
         return "\n".join(lines)
@@ -222,10 +221,3 @@ def _match(phrase, utterance, offset):
 def _shown(phrase):
     return f"/{phrase.pattern}/" if isinstance(phrase, re.Pattern) else repr(phrase)
 
-
-def _tail(path, lines=30):
-    try:
-        with open(path, encoding="utf-8", errors="replace") as f:
-            return "\n".join(f.read().splitlines()[-lines:]) or "(empty)"
-    except FileNotFoundError:
-        return "(none)"
