@@ -12,8 +12,6 @@ from harness import Rect, harness_options, wait_until
 from screen_measures import runs
 
 DRAWN = ("red", "yellow", "lime", "purple")
-FILLS = {(192, 192, 192), (255, 0, 0), (255, 255, 0), (128, 0, 128), (0, 255, 0),
-         (128, 128, 128)}
 
 # Where a scan crosses a cell, as a share of its width and height: clear of
 # the number, which starts at the cell's top left.
@@ -76,7 +74,7 @@ def check_matrix_cells(window, columns, rows, states):
             assert len(across) == 1 and len(down) == 1 and across == down, (
                 f"{n} is not filled whole: {across} across, {down} down")
             fill = across.pop()
-            assert fill in FILLS and q.COLOURS[fill] == states[n], f"{n} is {fill}, not {states[n]}"
+            assert q.COLOURS.get(fill) == states[n], f"{n} is {fill}, not {states[n]}"
             ink = [(i, j) for j in range(row.length) for i in range(col.length)
                    if shot.pixel(col.start + i, row.start + j) != fill]
             assert ink, f"{n} shows no number"

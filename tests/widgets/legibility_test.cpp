@@ -64,17 +64,22 @@ double WeakestRing(const QImage& image, const QRect& box, const QColor& around) 
     return weakest;
 }
 
-// Pixels inside `box` that stand out 3:1 from the box's own inside.
-int Marks(const QImage& image, const QRect& box) {
-    const QRect inside = box.adjusted(2, 2, -2, -2);
-    const QColor fill = image.pixelColor(inside.topLeft());
+// Pixels of `area` that stand out 3:1 from its top-left one.
+int StandingOut(const QImage& image, const QRect& area) {
+    const QColor fill = image.pixelColor(area.topLeft());
     int marks = 0;
-    for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        for (int x = inside.left(); x <= inside.right(); ++x) {
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
             marks += ContrastRatio(image.pixelColor(x, y), fill) >= 3 ? 1 : 0;
         }
     }
     return marks;
+}
+
+// Pixels inside `box`, clear of its border, that stand out 3:1 from the
+// box's own inside.
+int Marks(const QImage& image, const QRect& box) {
+    return StandingOut(image, box.adjusted(2, 2, -2, -2));
 }
 
 }  // namespace
@@ -125,7 +130,8 @@ private slots:
             QCOMPARE(moved, QColor(Qt::black));
             return;
         }
-        QVERIFY(ContrastRatio(moved, against) >= ratio);
+        QVERIFY2(ContrastRatio(moved, against) >= ratio,
+                 qPrintable(QString::number(ContrastRatio(moved, against))));
         if (ContrastRatio(colour, against) >= ratio) {
             QCOMPARE(moved, colour);
             return;
@@ -136,7 +142,8 @@ private slots:
         const int back = against.lightness() > colour.lightness() ? 1 : -1;
         const QColor lessMoved =
             QColor::fromHsl(hsl.hslHue(), hsl.hslSaturation(), hsl.lightness() + back);
-        QVERIFY(ContrastRatio(lessMoved, against) < ratio);
+        QVERIFY2(ContrastRatio(lessMoved, against) < ratio,
+                 qPrintable(QString::number(ContrastRatio(lessMoved, against))));
     }
 
     // Every style draws its own box, some all but invisible on silver
@@ -163,7 +170,8 @@ private slots:
         QCOMPARE(Marks(unchecked, box), 0);
         list->setChecked(0, true);
         const QImage checked = list->grab().toImage();
-        QVERIFY(WeakestRing(checked, box, quorx::test::kSilver) >= 3);
+        QVERIFY2(WeakestRing(checked, box, quorx::test::kSilver) >= 3,
+                 qPrintable(QString::number(WeakestRing(checked, box, quorx::test::kSilver))));
         QVERIFY2(Marks(checked, box) >= 10, qPrintable(QString::number(Marks(checked, box))));
     }
 
@@ -185,13 +193,7 @@ private slots:
             // The button's middle, clear of its bevel.
             const QRect middle(3, half * image.height() / 2 + 2, image.width() - 6,
                                image.height() / 2 - 4);
-            const QColor face = image.pixelColor(middle.topLeft());
-            int marks = 0;
-            for (int y = middle.top(); y <= middle.bottom(); ++y) {
-                for (int x = middle.left(); x <= middle.right(); ++x) {
-                    marks += ContrastRatio(image.pixelColor(x, y), face) >= 3 ? 1 : 0;
-                }
-            }
+            const int marks = StandingOut(image, middle);
             QVERIFY2(marks >= 3, qPrintable(QStringLiteral("button %1: %2").arg(half).arg(marks)));
         }
     }
