@@ -14,25 +14,11 @@
 #include <cmath>
 #include <memory>
 
+#include "support/paint_watcher.h"
+
 using quorx::widgets::ProgressBar;
 
 namespace {
-
-// The region of every paint the bar gets.
-class PaintRegions : public QObject {
-public:
-    explicit PaintRegions(QWidget* widget) { widget->installEventFilter(this); }
-
-    QList<QRegion> regions;
-
-protected:
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            regions << static_cast<QPaintEvent*>(event)->region();
-        }
-        return false;
-    }
-};
 
 // The device pixels two pictures of the bar differ in, as logical points.
 QRegion Changed(const QImage& before, const QImage& after) {
@@ -77,18 +63,20 @@ private slots:
     // strips that do not overlap (at a whole scale factor: between device
     // pixels a strip takes one more on either side).
     void eachValuePaintsWhatItChanged() {
-        PaintRegions paints(bar_);
+        QList<QRegion> regions;
+        const quorx::test::PaintWatcher paints(
+            bar_, [&regions](const QPaintEvent& event) { regions << event.region(); });
         QImage before = bar_->grab().toImage();
         QRegion last;
         for (const int value : {0, 1, 2, 3, 50, 51, 99, 100, 4}) {
-            paints.regions.clear();
+            regions.clear();
             bar_->showValue(value);
             QCOMPARE(bar_->value(), value);
-            QVERIFY2(paints.regions.size() == 1,
-                     qPrintable(QStringLiteral("value %1 painted %2 times")
-                                    .arg(value)
-                                    .arg(paints.regions.size())));
-            const QRegion painted = paints.regions.front();
+            QVERIFY2(
+                regions.size() == 1,
+                qPrintable(
+                    QStringLiteral("value %1 painted %2 times").arg(value).arg(regions.size())));
+            const QRegion painted = regions.front();
             const QImage after = bar_->grab().toImage();
             const QRegion missed = Changed(before, after) - painted;
             QVERIFY2(missed.isEmpty(),
@@ -106,12 +94,14 @@ private slots:
     // A value already shown, or one outside the range, paints nothing.
     void aValueThatChangesNothingPaintsNothing() {
         bar_->showValue(40);
-        PaintRegions paints(bar_);
+        QList<QRegion> regions;
+        const quorx::test::PaintWatcher paints(
+            bar_, [&regions](const QPaintEvent& event) { regions << event.region(); });
         bar_->showValue(40);
         bar_->showValue(101);
         bar_->showValue(-1);
         QCoreApplication::processEvents();
-        QVERIFY(paints.regions.isEmpty());
+        QVERIFY(regions.isEmpty());
         QCOMPARE(bar_->value(), 40);
     }
 
