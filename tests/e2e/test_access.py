@@ -242,17 +242,27 @@ def scenario_a_series_sends_no_progress_steps(desktop, program):
     # A screen reader cannot ask about a step while the run blocks the
     # program; the bar's steps, delivered after it, would bury what the
     # window says of the run's end.
-    value = "object:property-change:accessible-value"
-    heard = Heard((value,))
+    heard = Heard(("object:property-change:accessible-value",))
     try:
-        app, _ = start(desktop, program)
-        q.start_series(app, 1000, long=False)
+        app, root = start(desktop, program)
+        count = by_name(root, "spin button", "Anzahl der Ziehungen")
+
+        def set_count(value):
+            # The way a screen reader sets it, and the events it sends since.
+            before = sum(name == count.name for _, name, _ in heard.events)
+            count.queryValue().currentValue = value
+            heard.wait_until(
+                lambda: sum(name == count.name for _, name, _ in heard.events) > before,
+                f"the count field's value {value} announced")
+            wait_until(lambda: count.queryValue().currentValue == value,
+                       f"the count field reading {value}")
+
+        random_tip(app, by_name(root, "table", "Tipp"))
+        set_count(1000)
+        q.click(app, q.START)
         q.wait_run_end(app)
-        # The count field's next value comes after anything the run sent.
-        q.select_count(app)
-        desktop.key("Up")
-        heard.wait_until(lambda: any(name == "Anzahl der Ziehungen" for _, name, _ in heard.events),
-                         "the count field's new value")
+        # The field's next value comes after everything the run sent.
+        set_count(999)
         steps = [e for e in heard.events if e[1] == "Fortschritt der Serie"]
         assert not steps, f"{len(steps)} progress steps reached the screen reader"
     finally:
