@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/draw_stream.h"
+#include "engine/implementations.h"
+#include "engine/run_draws.h"
+#include "engine/value_producers.h"
 #include "logic/draw.h"
-#include "logic/engine/draw_stream.h"
-#include "logic/engine/implementations.h"
-#include "logic/engine/run_draws.h"
-#include "logic/engine/value_producers.h"
 #include "logic/evaluation.h"
 #include "logic/random.h"
 #include "support/engine/engine_parts.h"

@@ -10,7 +10,7 @@
 #include <QTest>
 #include <memory>
 
-#include "logic/engine/run_draws.h"
+#include "engine/run_draws.h"
 #include "logic/random.h"
 #include "widgets/display_server_sync.h"
 #include "widgets/spin_edit.h"

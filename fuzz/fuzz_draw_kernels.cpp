@@ -21,9 +21,9 @@
 #include <cstring>
 #include <vector>
 
-#include "logic/engine/draw_kernels.h"
-#include "logic/engine/implementations.h"
-#include "logic/engine/value_producers.h"
+#include "engine/draw_kernels.h"
+#include "engine/implementations.h"
+#include "engine/value_producers.h"
 #include "logic/evaluation.h"
 
 namespace {

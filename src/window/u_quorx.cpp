@@ -14,7 +14,7 @@
 #include <string_view>
 #include <utility>
 
-#include "logic/engine/run_draws.h"
+#include "engine/run_draws.h"
 #include "logic/matrix_marking.h"
 #include "logic/number_text.h"
 #include "logic/random.h"

@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "logic/engine/value_producers.h"
+#include "engine/value_producers.h"
 #include "logic/value_chain.h"
 #include "support/engine/engine_parts.h"
 #include "support/logic/batched_chain.h"

@@ -1,4 +1,4 @@
-#include "logic/engine/draw_stream.h"
+#include "engine/draw_stream.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/implementations.h"
 #include "logic/draw.h"
-#include "logic/engine/implementations.h"
 #include "logic/evaluation.h"
 #include "logic/random.h"
 #include "logic/tip.h"

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/run_draws.h"
 #include "logic/draw.h"
-#include "logic/engine/run_draws.h"
 #include "logic/random.h"
 #include "logic/run_result.h"
 #include "logic/series.h"

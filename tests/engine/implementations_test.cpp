@@ -1,11 +1,11 @@
-#include "logic/engine/implementations.h"
+#include "engine/implementations.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 
-#include "logic/engine/value_producers.h"
+#include "engine/value_producers.h"
 
 namespace quorx::engine {
 namespace {

@@ -5,7 +5,7 @@
 #include <climits>
 #include <cmath>
 
-#include "logic/engine/run_draws.h"
+#include "engine/run_draws.h"
 #include "logic/random.h"
 #include "logic/series.h"
 

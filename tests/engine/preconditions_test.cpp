@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "logic/engine/draw_kernels.h"
-#include "logic/engine/draw_stream.h"
-#include "logic/engine/implementations.h"
-#include "logic/engine/value_producers.h"
+#include "engine/draw_kernels.h"
+#include "engine/draw_stream.h"
+#include "engine/implementations.h"
+#include "engine/value_producers.h"
 #include "logic/random.h"
 #include "support/engine/engine_parts.h"
 #include "support/engine/stream_draws.h"

@@ -1,4 +1,4 @@
-#include "logic/engine/run_draws.h"
+#include "engine/run_draws.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <vector>
 
-#include "logic/engine/draw_stream.h"
-#include "logic/engine/run_draws.h"
+#include "engine/draw_stream.h"
+#include "engine/run_draws.h"
 #include "logic/random.h"
 #include "logic/value_chain.h"
 #include "support/engine/stream_draws.h"

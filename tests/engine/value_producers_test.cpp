@@ -1,6 +1,6 @@
 // Every producer against the rule, half by half: the same values in the
 // same order, the same rejected places, nothing written past the values.
-#include "logic/engine/value_producers.h"
+#include "engine/value_producers.h"
 
 #include <gtest/gtest.h>
 

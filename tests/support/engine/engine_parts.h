@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "logic/engine/draw_kernels.h"
-#include "logic/engine/implementations.h"
-#include "logic/engine/value_producers.h"
+#include "engine/draw_kernels.h"
+#include "engine/implementations.h"
+#include "engine/value_producers.h"
 
 namespace quorx::test {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/draw_stream.h"
 #include "logic/draw.h"
-#include "logic/engine/draw_stream.h"
 
 namespace quorx::test {
 

@@ -1,4 +1,4 @@
-#include "logic/engine/draw_kernels.h"
+#include "engine/draw_kernels.h"
 
 #include "logic/assert.h"
 #include "logic/number_marks.h"

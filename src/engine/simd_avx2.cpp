@@ -3,9 +3,9 @@
 // alone is compiled for AVX2; nothing in it runs unless the processor has it.
 #include <immintrin.h>
 
-#include "logic/engine/draw_kernels_simd.h"
-#include "logic/engine/value_producers_simd.h"
-#include "logic/engine/x86_implementations.h"
+#include "engine/draw_kernels_simd.h"
+#include "engine/value_producers_simd.h"
+#include "engine/x86_implementations.h"
 
 namespace quorx::engine {
 namespace {

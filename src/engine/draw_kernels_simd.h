@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "logic/engine/draw_kernels.h"
+#include "engine/draw_kernels.h"
 #include "logic/evaluation.h"
 #include "logic/number_marks.h"
 

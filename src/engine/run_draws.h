@@ -6,8 +6,8 @@
 #include <limits>
 #include <utility>
 
+#include "engine/draw_stream.h"
 #include "logic/assert.h"
-#include "logic/engine/draw_stream.h"
 #include "logic/evaluation.h"
 #include "logic/random.h"
 #include "logic/run_result.h"

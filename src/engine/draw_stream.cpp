@@ -1,4 +1,4 @@
-#include "logic/engine/draw_stream.h"
+#include "engine/draw_stream.h"
 
 #include <algorithm>
 

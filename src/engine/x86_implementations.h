@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logic/engine/implementations.h"
+#include "engine/implementations.h"
 
 namespace quorx::engine {
 

@@ -2,8 +2,8 @@
 
 #include <span>
 
-#include "logic/engine/draw_kernels.h"
-#include "logic/engine/value_producers.h"
+#include "engine/draw_kernels.h"
+#include "engine/value_producers.h"
 
 namespace quorx::engine {
 

@@ -4,9 +4,9 @@
 // processor has it.
 #include <smmintrin.h>
 
-#include "logic/engine/draw_kernels_simd.h"
-#include "logic/engine/value_producers_simd.h"
-#include "logic/engine/x86_implementations.h"
+#include "engine/draw_kernels_simd.h"
+#include "engine/value_producers_simd.h"
+#include "engine/x86_implementations.h"
 
 namespace quorx::engine {
 namespace {

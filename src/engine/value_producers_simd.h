@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "logic/engine/value_producers.h"
+#include "engine/value_producers.h"
 #include "logic/value_chain.h"
 
 namespace quorx::engine::simd {

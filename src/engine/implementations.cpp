@@ -1,10 +1,10 @@
-#include "logic/engine/implementations.h"
+#include "engine/implementations.h"
 
 #include <array>
 #include <cstddef>
 
 #if QUORX_ENGINE_X86_UNITS
-#include "logic/engine/x86_implementations.h"
+#include "engine/x86_implementations.h"
 #endif
 
 namespace quorx::engine {

@@ -3,10 +3,10 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/draw_kernels.h"
+#include "engine/implementations.h"
+#include "engine/value_producers.h"
 #include "logic/draw.h"
-#include "logic/engine/draw_kernels.h"
-#include "logic/engine/implementations.h"
-#include "logic/engine/value_producers.h"
 #include "logic/evaluation.h"
 #include "logic/random.h"
 #include "logic/value_chain.h"

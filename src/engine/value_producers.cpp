@@ -1,4 +1,4 @@
-#include "logic/engine/value_producers.h"
+#include "engine/value_producers.h"
 
 #include "logic/assert.h"
 #include "logic/value_chain.h"
