@@ -12,8 +12,8 @@
 
 #include "engine/run_draws.h"
 #include "logic/random.h"
-#include "widgets/display_server_sync.h"
-#include "widgets/spin_edit.h"
+#include "widgets/controls/spin_edit.h"
+#include "widgets/desktop/display_server_sync.h"
 #include "window/u_quorx.h"
 
 namespace {

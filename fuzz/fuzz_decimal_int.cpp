@@ -15,8 +15,8 @@
 #include <optional>
 #include <string>
 
-#include "widgets/decimal_int.h"
-#include "widgets/spin_edit.h"
+#include "widgets/controls/decimal_int.h"
+#include "widgets/controls/spin_edit.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <QIcon>
 #include <QLocale>
 
-#include "widgets/accessibility.h"
+#include "widgets/access/accessibility.h"
 #include "window/u_quorx.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "logic/run_result.h"
 #include "logic/series.h"
 #include "logic/tip.h"
-#include "widgets/progress_bar.h"
+#include "widgets/controls/progress_bar.h"
 
 class QLabel;
 class QLineEdit;

@@ -1,9 +1,9 @@
 #include <QPushButton>
 
-#include "widgets/announcement.h"
-#include "widgets/check_list_box.h"
-#include "widgets/spin_edit.h"
-#include "widgets/string_grid.h"
+#include "widgets/access/announcement.h"
+#include "widgets/controls/check_list_box.h"
+#include "widgets/controls/spin_edit.h"
+#include "widgets/controls/string_grid.h"
 #include "window/u_quorx.h"
 #include "window/window_assistance.h"
 #include "window/window_phrases.h"

@@ -1,4 +1,4 @@
-#include "widgets/grid_copy.h"
+#include "widgets/controls/grid_copy.h"
 #include "window/u_quorx.h"
 #include "window/window_assistance.h"
 

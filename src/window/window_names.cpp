@@ -11,10 +11,11 @@
 #include "logic/matrix_marking.h"
 #include "logic/series.h"
 #include "logic/tip.h"
-#include "widgets/accessibility.h"
-#include "widgets/check_list_box.h"
-#include "widgets/spin_edit.h"
-#include "widgets/string_grid.h"
+#include "widgets/access/covered_label_accessible.h"
+#include "widgets/access/grid_annotations.h"
+#include "widgets/controls/check_list_box.h"
+#include "widgets/controls/spin_edit.h"
+#include "widgets/controls/string_grid.h"
 #include "window/u_quorx.h"
 #include "window/window_assistance.h"
 #include "window/window_phrases.h"
@@ -59,7 +60,7 @@ protected:
                 const auto n = static_cast<std::size_t>(number);
                 if (states[n] != announced_[n]) {
                     const quorx::TMatrixCell cell = quorx::MatrixCellOf(number);
-                    quorx::widgets::AnnounceCellChanged(form_.sg_matrix, cell.column, cell.row);
+                    form_.sg_matrix->announceCellChanged(cell.column, cell.row);
                 }
             }
             announced_ = states;

@@ -4,7 +4,7 @@
 
 #include "logic/odds_text.h"
 #include "logic/series.h"
-#include "widgets/item_tooltips.h"
+#include "widgets/controls/item_tooltips.h"
 #include "window/u_quorx.h"
 #include "window/window_assistance.h"
 

@@ -6,7 +6,7 @@
 #include <QStringList>
 
 #include "logic/tip.h"
-#include "widgets/string_grid.h"
+#include "widgets/controls/string_grid.h"
 #include "window/u_quorx.h"
 
 namespace {

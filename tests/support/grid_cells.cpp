@@ -3,7 +3,7 @@
 #include <QSignalBlocker>
 #include <QTest>
 
-#include "widgets/string_grid.h"
+#include "widgets/controls/string_grid.h"
 
 namespace quorx::test {
 

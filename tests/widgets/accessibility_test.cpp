@@ -6,7 +6,7 @@
 // null; a test that gets one fails at its comparison, so the compiler's
 // guess at a null dereference only gets in the way here.
 #pragma GCC diagnostic ignored "-Wnull-dereference"
-#include "widgets/accessibility.h"
+#include "widgets/access/accessibility.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -16,10 +16,11 @@
 #include <memory>
 
 #include "support/grid_cells.h"
-#include "widgets/announcement.h"
-#include "widgets/check_list_box.h"
-#include "widgets/spin_edit.h"
-#include "widgets/string_grid.h"
+#include "widgets/access/announcement.h"
+#include "widgets/access/grid_annotations.h"
+#include "widgets/controls/check_list_box.h"
+#include "widgets/controls/spin_edit.h"
+#include "widgets/controls/string_grid.h"
 
 using quorx::widgets::CheckListBox;
 using quorx::widgets::StringGrid;

@@ -8,10 +8,10 @@
 #include <memory>
 
 #include "support/gestures.h"
-#include "widgets/check_list_box.h"
-#include "widgets/grid_copy.h"
-#include "widgets/item_tooltips.h"
-#include "widgets/string_grid.h"
+#include "widgets/controls/check_list_box.h"
+#include "widgets/controls/grid_copy.h"
+#include "widgets/controls/item_tooltips.h"
+#include "widgets/controls/string_grid.h"
 
 using quorx::widgets::CheckListBox;
 using quorx::widgets::StringGrid;

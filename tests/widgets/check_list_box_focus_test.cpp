@@ -6,7 +6,7 @@
 #include <QTest>
 #include <memory>
 
-#include "widgets/check_list_box.h"
+#include "widgets/controls/check_list_box.h"
 
 using quorx::widgets::CheckListBox;
 

@@ -1,4 +1,4 @@
-#include "widgets/check_list_box.h"
+#include "widgets/controls/check_list_box.h"
 
 #include <QApplication>
 #include <QImage>

@@ -14,9 +14,9 @@
 
 #include "support/colours.h"
 #include "support/grid_cells.h"
-#include "widgets/check_list_box.h"
-#include "widgets/progress_bar.h"
-#include "widgets/string_grid.h"
+#include "widgets/controls/check_list_box.h"
+#include "widgets/controls/progress_bar.h"
+#include "widgets/controls/string_grid.h"
 
 using quorx::widgets::CheckListBox;
 using quorx::widgets::ProgressBar;

@@ -3,7 +3,7 @@
 // pixels once shown: the least move that brings the frame onto the screen,
 // before the window is shown (by its client area), once framed and when it
 // grows, and none when it shrinks.
-#include "widgets/frame_placement.h"
+#include "widgets/desktop/frame_placement.h"
 
 #include <QApplication>
 #include <QScreen>

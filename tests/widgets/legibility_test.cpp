@@ -12,8 +12,8 @@
 #include <memory>
 
 #include "support/colours.h"
-#include "widgets/check_list_box.h"
-#include "widgets/contrast.h"
+#include "widgets/controls/check_list_box.h"
+#include "widgets/paint/contrast.h"
 
 using quorx::widgets::CheckListBox;
 using quorx::widgets::ContrastRatio;

@@ -4,7 +4,7 @@
 // the display server to have taken the earlier picture in). Run at the
 // scale factors desktops have (the test's CTest entries set
 // QT_SCALE_FACTOR).
-#include "widgets/progress_bar.h"
+#include "widgets/controls/progress_bar.h"
 
 #include <QApplication>
 #include <QImage>

@@ -9,7 +9,7 @@
 #include <QTest>
 #include <memory>
 
-#include "widgets/spin_edit.h"
+#include "widgets/controls/spin_edit.h"
 
 using quorx::widgets::SpinEdit;
 

@@ -1,4 +1,4 @@
-#include "widgets/spin_edit.h"
+#include "widgets/controls/spin_edit.h"
 
 #include <QLineEdit>
 #include <QLocale>

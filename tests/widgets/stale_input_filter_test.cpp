@@ -1,6 +1,6 @@
 // Input stamped at or before the mark is dropped, later input and
 // everything that is not user input goes through.
-#include "widgets/stale_input_filter.h"
+#include "widgets/desktop/stale_input_filter.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "support/timer_ticks.h"
-#include "widgets/string_grid.h"
+#include "widgets/controls/string_grid.h"
 
 using quorx::widgets::StringGrid;
 

@@ -1,4 +1,4 @@
-#include "widgets/string_grid.h"
+#include "widgets/controls/string_grid.h"
 
 #include <QApplication>
 #include <QImage>

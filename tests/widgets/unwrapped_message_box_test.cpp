@@ -1,14 +1,14 @@
 // A message box whose lines stay whole, centred on the screen by the size
 // it ends up with, on the headless platform's 800-pixel screen, where
 // QMessageBox wraps any text wider than 400 pixels.
-#include "widgets/unwrapped_message_box.h"
+#include "widgets/desktop/unwrapped_message_box.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QScreen>
 #include <QTest>
 
-#include "widgets/centred_on_screen.h"
+#include "widgets/desktop/centred_on_screen.h"
 
 using quorx::widgets::UnwrappedMessageBox;
 

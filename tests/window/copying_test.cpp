@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "widgets/string_grid.h"
+#include "widgets/controls/string_grid.h"
 #include "window_driver.h"
 
 class CopyingTest : public QObject {

@@ -15,7 +15,7 @@
 #include "support/draw_forecast.h"
 #include "support/grid_cells.h"
 #include "support/pixels.h"
-#include "widgets/string_grid.h"
+#include "widgets/controls/string_grid.h"
 #include "window_driver.h"
 
 using quorx::widgets::StringGrid;

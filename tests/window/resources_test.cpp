@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "widgets/spin_edit.h"
+#include "widgets/controls/spin_edit.h"
 #include "window_driver.h"
 
 namespace {

@@ -12,12 +12,12 @@
 #include <QTest>
 #include <map>
 
-#include "widgets/accessibility.h"
-#include "widgets/announcement.h"
-#include "widgets/check_list_box.h"
-#include "widgets/progress_bar.h"
-#include "widgets/spin_edit.h"
-#include "widgets/string_grid.h"
+#include "widgets/access/accessibility.h"
+#include "widgets/access/announcement.h"
+#include "widgets/controls/check_list_box.h"
+#include "widgets/controls/progress_bar.h"
+#include "widgets/controls/spin_edit.h"
+#include "widgets/controls/string_grid.h"
 #include "window_driver.h"
 
 namespace {

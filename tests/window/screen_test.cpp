@@ -15,9 +15,9 @@
 
 #include "logic/random.h"
 #include "support/paint_watcher.h"
-#include "widgets/check_list_box.h"
-#include "widgets/spin_edit.h"
-#include "widgets/string_grid.h"
+#include "widgets/controls/check_list_box.h"
+#include "widgets/controls/spin_edit.h"
+#include "widgets/controls/string_grid.h"
 #include "window_driver.h"
 
 namespace {

@@ -16,10 +16,10 @@
 #include "logic/result_rows.h"
 #include "support/draw_forecast.h"
 #include "support/paint_watcher.h"
-#include "widgets/check_list_box.h"
-#include "widgets/progress_bar.h"
-#include "widgets/spin_edit.h"
-#include "widgets/string_grid.h"
+#include "widgets/controls/check_list_box.h"
+#include "widgets/controls/progress_bar.h"
+#include "widgets/controls/spin_edit.h"
+#include "widgets/controls/string_grid.h"
 #include "window_driver.h"
 
 using quorx::widgets::CheckListBox;

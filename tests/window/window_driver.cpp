@@ -7,8 +7,8 @@
 #include <QWheelEvent>
 
 #include "support/gestures.h"
-#include "widgets/spin_edit.h"
-#include "widgets/string_grid.h"
+#include "widgets/controls/spin_edit.h"
+#include "widgets/controls/string_grid.h"
 
 using quorx::widgets::StringGrid;
 
