@@ -1,7 +1,6 @@
 #include "window/u_quorx.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,11 +29,9 @@
 #include "widgets/desktop/frame_placement.h"
 #include "widgets/desktop/stale_input_filter.h"
 #include "widgets/desktop/unwrapped_message_box.h"
-#include "widgets/paint/base_beneath_frame.h"
-#include "widgets/paint/contrast.h"
-#include "window/layout_font.h"
-#include "window/text_view.h"
-#include "window/window_assistance.h"
+#include "window/assistance/assistance.h"
+#include "window/utf16_view.h"
+#include "window/window_style.h"
 
 using quorx::widgets::CheckListBox;
 using quorx::widgets::ProgressBar;
@@ -48,41 +45,6 @@ const QString Tform1::kAboutText = QStringLiteral(
 namespace {
 
 constexpr int kTipCells = quorx::kTipSlots;
-
-const QColor kSilver(192, 192, 192);
-const QColor kGray(128, 128, 128);
-const QColor kBlack(0, 0, 0);
-const QColor kOrange(255, 128, 0);
-// WCAG 2.1 for text below the large sizes.
-constexpr double kTextContrast = 4.5;
-
-// The face the window was designed in, or one with its metrics.
-QFont ArialBold(int pixels) {
-    QFont font(LayoutFontFamily());
-    font.setPixelSize(pixels);
-    font.setBold(true);
-    font.setStyleHint(QFont::SansSerif);
-    return font;
-}
-
-QColor StateColor(quorx::TCellState state) {
-    using quorx::TCellState;
-    switch (state) {
-        case TCellState::Treffer:
-            return {255, 0, 0};
-        case TCellState::Niete:
-            return {255, 255, 0};
-        case TCellState::Zusatzflop:
-            return {128, 0, 128};
-        case TCellState::Zusatztreffer:
-            return {0, 255, 0};
-        case TCellState::Tipp:
-            return kGray;
-        case TCellState::Empty:
-            break;
-    }
-    return kSilver;
-}
 
 QString FromShortText(const quorx::TShortText& text) {
     const std::string_view view = text.View();
@@ -99,7 +61,7 @@ quorx::TTip ReadTip(const StringGrid& row) {
     for (int i = 0; i < kTipCells; ++i) {
         const QString text = row.cell(i, 0);
         tip[static_cast<std::size_t>(i)] =
-            static_cast<std::uint8_t>(quorx::ReadLotteryNumber(TextView(text)).value_or(0));
+            static_cast<std::uint8_t>(quorx::ReadLotteryNumber(Utf16View(text)).value_or(0));
     }
     return tip;
 }
@@ -111,7 +73,14 @@ void WriteTip(StringGrid& row, const quorx::TTip& tip) {
     }
 }
 
-// A silver text grid in the window's layout: no fixed cells, no scroll bars.
+void ClearRow(StringGrid& row) {
+    for (int column = 0; column < row.columnCount(); ++column) {
+        row.setCell(column, 0, QString());
+    }
+}
+
+// A grid of the window's: no fixed cells, no scroll bars, columns 30 and
+// rows 24 pixels until set otherwise.
 StringGrid* MakeGrid(QWidget* parent, int columns, int rows, const QRect& geometry,
                      int fontPixels) {
     auto* grid = new StringGrid(columns, rows, parent);
@@ -119,10 +88,7 @@ StringGrid* MakeGrid(QWidget* parent, int columns, int rows, const QRect& geomet
         grid->setColumnWidth(c, 30);
     }
     grid->setRowHeight(24);
-    grid->setCellColor(kSilver);
-    grid->setLineColor(kGray);
-    grid->setTextColor(kBlack);
-    grid->setFont(ArialBold(fontPixels));
+    window_style::StyleGrid(*grid, fontPixels);
     grid->setGeometry(geometry);
     return grid;
 }
@@ -130,52 +96,16 @@ StringGrid* MakeGrid(QWidget* parent, int columns, int rows, const QRect& geomet
 QPushButton* MakeButton(QWidget* parent, const QString& text, const QRect& geometry,
                         int fontPixels) {
     auto* button = new QPushButton(text, parent);
-    button->setFont(ArialBold(fontPixels));
+    window_style::StyleButton(*button, fontPixels);
     button->setGeometry(geometry);
     return button;
 }
 
 QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& geometry, int fontPixels) {
     auto* label = new QLabel(text, parent);
-    label->setFont(ArialBold(fontPixels));
+    window_style::StyleLabel(*label, fontPixels);
     label->setGeometry(geometry);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, kBlack);
-    label->setPalette(palette);
     return label;
-}
-
-// Silver behind the text, black text; greyed while disabled. The style's
-// own disabled text is too pale to read on silver.
-void MakeSilver(QWidget* widget) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Base, kSilver);
-    palette.setColor(QPalette::Active, QPalette::Text, kBlack);
-    palette.setColor(QPalette::Inactive, QPalette::Text, kBlack);
-    palette.setColor(QPalette::Disabled, QPalette::Text, kGray);
-    widget->setPalette(palette);
-}
-
-// A silver field in a frame the style draws: silver also where, at a
-// fractional scale, the frame's edge lets the window show through.
-void MakeSilverField(QWidget* widget) {
-    MakeSilver(widget);
-    quorx::widgets::PaintBaseBeneathFrame(widget);
-}
-
-// The selection darkened or lightened, as far as needed, for its text to
-// stand out at 4.5:1: against Fusion's blue, for one, white text reaches
-// only 3.7:1, enough for the grids' large digits but not for 15 pixels.
-void MakeSelectionLegible(QWidget* widget) {
-    QPalette palette = widget->palette();
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        palette.setColor(group, QPalette::Highlight,
-                         quorx::widgets::WithContrast(
-                             palette.color(group, QPalette::Highlight),
-                             palette.color(group, QPalette::HighlightedText), kTextContrast));
-    }
-    widget->setPalette(palette);
 }
 
 }  // namespace
@@ -187,18 +117,14 @@ Tform1::Tform1(QString decimalSeparator, QWidget* parent)
       placement_(new quorx::widgets::FramePlacement(this, kDesignedPlace)) {
     setWindowTitle(QStringLiteral("Quorx"));
     setWindowIconText(QStringLiteral("Quorx"));
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    font.setStyleHint(QFont::SansSerif);
-    setFont(font);
-    // The orange is painted, not set in the palette: the controls would
-    // inherit it and draw their outlines, grooves and buttons in it.
+    setFont(window_style::WindowFont());
     new quorx::widgets::FocusWheelRouter(this);
 
     createControls();
     arrangeTabOrder();
     connectHandlers();
     NameControlsForScreenReaders(*this);
+    DescribeCellsForScreenReaders(*this);
     AnnounceCommandsToScreenReaders(*this);
     ShowOddsInToolTips(*this, decimalSeparator_);
     EnableCopyingResults(*this);
@@ -217,23 +143,19 @@ void Tform1::createControls() {
 
     e_zusatz = new QLineEdit(this);
     e_zusatz->setReadOnly(true);
-    e_zusatz->setFont(ArialBold(20));
+    window_style::StyleField(*e_zusatz, 20);
     e_zusatz->setGeometry(163, 84, 34, 28);
-    MakeSilverField(e_zusatz);
 
     se_oft = new SpinEdit(this);
     se_oft->setRange(1, quorx::kMaxDrawCount);
-    se_oft->setFont(ArialBold(19));
+    window_style::StyleField(*se_oft, 19);
     se_oft->setGeometry(8, 123, 169, 32);
-    MakeSilverField(se_oft);
 
     l_stop = MakeLabel(this, QStringLiteral("Ziehen bis "), {8, 169, 81, 17}, 15);
 
     clb = new CheckListBox(this);
-    clb->setFont(ArialBold(15));
+    window_style::StyleList(*clb, 15);
     clb->setGeometry(88, 166, 209, 22);
-    MakeSilver(clb);
-    MakeSelectionLegible(clb);
     for (const char* item : {"3 Richtige", "4 Richtige", "5 Richtige", "6 Richtige",
                              "3 Richtige + Zz.", "4 Richtige + Zz.", "5 Richtige + Zz."}) {
         clb->addItem(QString::fromUtf8(item));
@@ -286,7 +208,7 @@ void Tform1::connectHandlers() {
 
 void Tform1::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.fillRect(event->rect(), kOrange);
+    painter.fillRect(event->rect(), window_style::kBackground);
 }
 
 void Tform1::setOuterHeight(int height) {
@@ -314,12 +236,8 @@ void Tform1::FormCreate() {
         const quorx::TMatrixCell cell = quorx::MatrixCellOf(number);
         sg_matrix->setCell(cell.column, cell.row, NumberText(number));
     }
-    for (int i = 0; i < kTipCells; ++i) {
-        sg_tipp->setCell(i, 0, QString());
-    }
-    for (int i = 0; i < kTipCells; ++i) {
-        sg_ziehung->setCell(i, 0, QString());
-    }
+    ClearRow(*sg_tipp);
+    ClearRow(*sg_ziehung);
     for (int row = 0; row < quorx::kResultRows; ++row) {
         const std::string_view label = quorx::kResultRowLabels[static_cast<std::size_t>(row)];
         sg_ausgabe->setCell(0, row,
@@ -355,7 +273,7 @@ void Tform1::Button1Click() {
 
 void Tform1::sg_matrixClick() {
     const QString text = sg_matrix->cell(sg_matrix->currentColumn(), sg_matrix->currentRow());
-    const auto n = quorx::ReadLotteryNumber(TextView(text));
+    const auto n = quorx::ReadLotteryNumber(Utf16View(text));
     if (!n) {
         return;
     }
@@ -403,11 +321,13 @@ void Tform1::b_startClick() {
 
     showRunningView(/*withProgress=*/!target);
     const quorx::TRunResult result = runDraws(tip, n, target);
-    if (quorx::IsSingleDraw(n, target)) {
+    const bool singleDraw = quorx::IsSingleDraw(n, target);
+    if (singleDraw) {
         showSingleDraw(result);
     } else {
         showSeries(result);
     }
+    lastRun_ = Run{singleDraw, result};
     showResultView();
 }
 
@@ -460,9 +380,7 @@ void Tform1::showSingleDraw(const quorx::TRunResult& result) {
 
 void Tform1::showSeries(const quorx::TRunResult& result) {
     setLabel2Text(QStringLiteral("Ziehungen"));
-    for (int i = 0; i < kTipCells; ++i) {
-        sg_ziehung->setCell(i, 0, QString());
-    }
+    ClearRow(*sg_ziehung);
     e_zusatz->clear();
     setOuterHeight(kEnlargedHeight);
     const QByteArray separator = decimalSeparator_.toUtf8();
@@ -500,11 +418,11 @@ quorx::TMatrixStates Tform1::matrixStates() const {
         const auto slot = static_cast<std::size_t>(i);
         tipTexts[slot] = sg_tipp->cell(i, 0);
         drawTexts[slot] = sg_ziehung->cell(i, 0);
-        tipViews[slot] = TextView(tipTexts[slot]);
-        drawViews[slot] = TextView(drawTexts[slot]);
+        tipViews[slot] = Utf16View(tipTexts[slot]);
+        drawViews[slot] = Utf16View(drawTexts[slot]);
     }
     const QString supplementary = e_zusatz->text();
-    return quorx::MarkMatrix(tipViews, drawViews, TextView(supplementary));
+    return quorx::MarkMatrix(tipViews, drawViews, Utf16View(supplementary));
 }
 
 void Tform1::sg_matrixDrawCell(QPainter* painter, int column, int row, const QRect& rect) {
@@ -513,7 +431,7 @@ void Tform1::sg_matrixDrawCell(QPainter* painter, int column, int row, const QRe
     const quorx::TMatrixStates states = matrixStates();
 
     const int number = quorx::MatrixNumber(column, row);
-    const QColor color = StateColor(states[static_cast<std::size_t>(number)]);
+    const QColor color = window_style::StateColor(states[static_cast<std::size_t>(number)]);
     painter->fillRect(rect, color);
     painter->setBackground(color);
     // At the cell's top edge, 2 pixels in from its left, in the font and

@@ -30,8 +30,11 @@ class StringGrid;
 // The program's one window: the tip and draw rows, the number matrix, the
 // commands, the stop-target list and the draw count, and the result table
 // below them that the window shows only after a series. The controls hold
-// the whole state; each handler reads them, asks the lottery logic and
-// writes the outcome back as texts.
+// the tip, the shown draw, the stop target, the draw count and the table;
+// each handler reads them, asks the lottery logic and writes the outcome
+// back as texts. Besides, the window knows whether a run is going on and
+// keeps the outcome of the last run and of the last series, which its
+// phrases and tooltips read instead of parsing the texts back.
 class Tform1 : public QWidget {
     Q_OBJECT
 
@@ -40,10 +43,14 @@ public:
     explicit Tform1(QString decimalSeparator, QWidget* parent = nullptr);
 
     // The outer heights of the compact and the enlarged window, title bar
-    // and frame included, and the frame they were laid out for.
+    // and frame included, and the frame they were laid out for: a title bar
+    // 19 pixels high above the client area and a border 3 pixels wide
+    // around both.
     static constexpr int kCompactHeight = 222;
     static constexpr int kEnlargedHeight = 445;
-    static constexpr int kClassicFrameHeight = 19 + 3 + 3;
+    static constexpr int kClassicTitleBarHeight = 19;
+    static constexpr int kClassicBorderWidth = 3;
+    static constexpr int kClassicFrameHeight = kClassicTitleBarHeight + 2 * kClassicBorderWidth;
     static constexpr int kClientWidth = 543;
     // Where the window's frame goes on the screen, wherever it fits there.
     static constexpr QPoint kDesignedPlace{408, 242};
@@ -66,6 +73,14 @@ public:
     // True while a Start runs: from the moment it shows "Loading..." until
     // the window shows the outcome.
     bool running() const { return running_; }
+
+    // What the last Start did: a single draw or a series, and its outcome.
+    struct Run {
+        bool singleDraw = false;
+        quorx::TRunResult result;
+    };
+    // The last Start's run; none before the first. A reset keeps it.
+    const std::optional<Run>& lastRun() const { return lastRun_; }
 
     // The outcome of the last series, the one the result table shows; none
     // before the first. A reset keeps it, as it keeps the table's counts.
@@ -132,5 +147,6 @@ private:
     quorx::widgets::StaleInputFilter* staleInput_;
     quorx::widgets::FramePlacement* placement_;
     bool running_ = false;
+    std::optional<Run> lastRun_;
     std::optional<quorx::TRunResult> lastSeries_;
 };

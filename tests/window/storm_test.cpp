@@ -23,7 +23,7 @@
 #include "widgets/controls/progress_bar.h"
 #include "widgets/controls/spin_edit.h"
 #include "widgets/controls/string_grid.h"
-#include "window/text_view.h"
+#include "window/utf16_view.h"
 #include "window_driver.h"
 
 using quorx::widgets::StringGrid;
@@ -287,7 +287,7 @@ QString BrokenRule(Tform1& form, int expectedHeight) {
             gap = true;
             continue;
         }
-        const auto n = quorx::ReadLotteryNumber(TextView(text));
+        const auto n = quorx::ReadLotteryNumber(Utf16View(text));
         if (gap || !n || *n <= previous) {
             return QStringLiteral("tip row not packed and ascending at cell %1: \"%2\"")
                 .arg(i)
@@ -324,12 +324,12 @@ QString BrokenRule(Tform1& form, int expectedHeight) {
     for (std::size_t i = 0; i < 6; ++i) {
         tip[i] = form.sg_tipp->cell(static_cast<int>(i), 0);
         draw[i] = form.sg_ziehung->cell(static_cast<int>(i), 0);
-        tipViews[i] = TextView(tip[i]);
-        drawViews[i] = TextView(draw[i]);
+        tipViews[i] = Utf16View(tip[i]);
+        drawViews[i] = Utf16View(draw[i]);
     }
     const QString supplementary = form.e_zusatz->text();
     const quorx::TMatrixStates states =
-        quorx::MarkMatrix(tipViews, drawViews, TextView(supplementary));
+        quorx::MarkMatrix(tipViews, drawViews, Utf16View(supplementary));
     const auto colours = MatrixColours(form);
     for (int n = 1; n <= 49; ++n) {
         const QColor seen = colours[static_cast<std::size_t>(n)];

@@ -8,9 +8,14 @@ class Tform1;
 // until asked for: names and words for screen readers, the odds as
 // tooltips, and the copy key in the tip row, the draw row and the table.
 
-// German accessible names and descriptions for every control, and the
-// matrix cells' states in words ("17, Treffer").
+// German accessible names and descriptions for every control.
 void NameControlsForScreenReaders(Tform1& form);
+
+// What the cells of the grids say beyond their texts: the matrix cells'
+// states in words ("17, Treffer") and what a move there did to the tip,
+// the whole tip in the tip row, the draw in the draw row, and the result
+// table's row and column headers.
+void DescribeCellsForScreenReaders(Tform1& form);
 
 // After "Zufall", "Start", "Neu" and a stop target that turns the draw
 // count on or off, tells screen readers what the command did, since the

@@ -5,8 +5,8 @@
 #include "logic/odds_text.h"
 #include "logic/series.h"
 #include "widgets/controls/item_tooltips.h"
+#include "window/assistance/assistance.h"
 #include "window/u_quorx.h"
-#include "window/window_assistance.h"
 
 namespace {
 

@@ -4,27 +4,31 @@
 #include "widgets/controls/check_list_box.h"
 #include "widgets/controls/spin_edit.h"
 #include "widgets/controls/string_grid.h"
+#include "window/assistance/assistance.h"
+#include "window/assistance/phrases.h"
 #include "window/u_quorx.h"
-#include "window/window_assistance.h"
-#include "window/window_phrases.h"
 
 namespace {
 
 // After a Start: the single draw, or that the series has ended and how
-// many draws it made. The draw row is filled exactly after a single draw.
+// many draws it made.
 QString RunPhrase(const Tform1& form) {
-    if (!form.sg_ziehung->cell(0, 0).isEmpty() || !form.lastSeries()) {
+    const auto& run = form.lastRun();
+    if (!run || run->singleDraw) {
         return DrawPhrase(form);
     }
     return QStringLiteral("Serie beendet: %1 Ziehungen, Ergebnis in der Ergebnistabelle")
-        .arg(form.lastSeries()->drawsPerformed);
+        .arg(run->result.drawsPerformed);
 }
 
-// A stop target checked or unchecked; the draw count's availability only
-// when it changed, since the target itself Orca reads from the list.
-class CountAvailability : public QObject {
+// Says, when a stop target is checked or unchecked, whether that made the
+// draw count available or unavailable; only then, since the target itself
+// a screen reader reads from the list.
+class DrawCountAvailabilityAnnouncer : public QObject {
 public:
-    explicit CountAvailability(Tform1& form) : QObject(&form), form_(form) { remember(); }
+    explicit DrawCountAvailabilityAnnouncer(Tform1& form) : QObject(&form), form_(form) {
+        remember();
+    }
 
     void remember() { wasEnabled_ = form_.se_oft->isEnabled(); }
 
@@ -59,7 +63,7 @@ void AnnounceCommandsToScreenReaders(Tform1& form) {
     });
     QObject::connect(form.b_start, &QPushButton::clicked, &form,
                      [&form] { Announce(&form, RunPhrase(form)); });
-    auto* count = new CountAvailability(form);
+    auto* count = new DrawCountAvailabilityAnnouncer(form);
     QObject::connect(form.b_neu, &QPushButton::clicked, &form, [&form, count] {
         count->remember();
         Announce(

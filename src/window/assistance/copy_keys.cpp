@@ -1,6 +1,6 @@
 #include "widgets/controls/grid_copy.h"
+#include "window/assistance/assistance.h"
 #include "window/u_quorx.h"
-#include "window/window_assistance.h"
 
 void EnableCopyingResults(Tform1& form) {
     quorx::widgets::EnableGridCopy(form.sg_tipp);

@@ -1,4 +1,4 @@
-#include "window/window_phrases.h"
+#include "window/assistance/phrases.h"
 
 #include <QLabel>
 #include <QLineEdit>
