@@ -9,12 +9,12 @@
 #include <QTest>
 
 #include "logic/result_rows.h"
+#include "support/window_driver.h"
 #include "widgets/controls/check_list_box.h"
 #include "widgets/controls/progress_bar.h"
 #include "widgets/controls/spin_edit.h"
 #include "widgets/controls/string_grid.h"
 #include "widgets/paint/contrast.h"
-#include "window_driver.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "support/draw_forecast.h"
 #include "support/grid_cells.h"
 #include "support/pixels.h"
+#include "support/window_driver.h"
 #include "widgets/controls/string_grid.h"
-#include "window_driver.h"
 
 using quorx::widgets::StringGrid;
 

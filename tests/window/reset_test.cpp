@@ -9,11 +9,11 @@
 #include <QTimer>
 
 #include "logic/random.h"
+#include "support/window_driver.h"
 #include "widgets/controls/check_list_box.h"
 #include "widgets/controls/progress_bar.h"
 #include "widgets/controls/spin_edit.h"
 #include "widgets/controls/string_grid.h"
-#include "window_driver.h"
 
 namespace {
 

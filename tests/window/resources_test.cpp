@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "support/window_driver.h"
 #include "widgets/controls/spin_edit.h"
-#include "window_driver.h"
 
 namespace {
 

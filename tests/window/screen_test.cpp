@@ -15,10 +15,10 @@
 
 #include "logic/random.h"
 #include "support/paint_watcher.h"
+#include "support/window_driver.h"
 #include "widgets/controls/check_list_box.h"
 #include "widgets/controls/spin_edit.h"
 #include "widgets/controls/string_grid.h"
-#include "window_driver.h"
 
 namespace {
 

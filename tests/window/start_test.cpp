@@ -16,11 +16,11 @@
 #include "logic/result_rows.h"
 #include "support/draw_forecast.h"
 #include "support/paint_watcher.h"
+#include "support/window_driver.h"
 #include "widgets/controls/check_list_box.h"
 #include "widgets/controls/progress_bar.h"
 #include "widgets/controls/spin_edit.h"
 #include "widgets/controls/string_grid.h"
-#include "window_driver.h"
 
 using quorx::widgets::CheckListBox;
 

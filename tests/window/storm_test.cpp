@@ -19,12 +19,12 @@
 #include "logic/random.h"
 #include "logic/series.h"
 #include "support/colours.h"
+#include "support/window_driver.h"
 #include "widgets/controls/check_list_box.h"
 #include "widgets/controls/progress_bar.h"
 #include "widgets/controls/spin_edit.h"
 #include "widgets/controls/string_grid.h"
 #include "window/utf16_view.h"
-#include "window_driver.h"
 
 using quorx::widgets::StringGrid;
 

@@ -9,10 +9,10 @@
 #include <algorithm>
 
 #include "logic/random.h"
+#include "support/window_driver.h"
 #include "widgets/controls/check_list_box.h"
 #include "widgets/controls/spin_edit.h"
 #include "widgets/controls/string_grid.h"
-#include "window_driver.h"
 
 using quorx::widgets::CheckListBox;
 using quorx::widgets::StringGrid;

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "support/colours.h"
+#include "support/test_controls.h"
 #include "widgets/controls/check_list_box.h"
 #include "widgets/paint/contrast.h"
 
@@ -34,13 +35,8 @@ QPalette DarkPalette() {
 std::unique_ptr<CheckListBox> OneLineList(const QPalette& palette) {
     auto list = std::make_unique<CheckListBox>();
     list->setPalette(palette);
-    QPalette silver = list->palette();
-    silver.setColor(QPalette::Base, quorx::test::kSilver);
-    list->setPalette(silver);
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(15);
-    font.setBold(true);
-    list->setFont(font);
+    quorx::test::SetSilverBase(*list);
+    list->setFont(quorx::test::TestFont(15, /*bold=*/true));
     for (const char* item : {"3 Richtige", "4 Richtige", "5 Richtige"}) {
         list->addItem(QString::fromUtf8(item));
     }

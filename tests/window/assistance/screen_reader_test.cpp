@@ -12,13 +12,13 @@
 #include <QTest>
 #include <map>
 
+#include "support/window_driver.h"
 #include "widgets/access/accessibility.h"
 #include "widgets/access/announcement.h"
 #include "widgets/controls/check_list_box.h"
 #include "widgets/controls/progress_bar.h"
 #include "widgets/controls/spin_edit.h"
 #include "widgets/controls/string_grid.h"
-#include "window_driver.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "support/grid_cells.h"
+#include "support/test_controls.h"
 #include "widgets/access/announcement.h"
 #include "widgets/access/grid_annotations.h"
 #include "widgets/controls/check_list_box.h"
@@ -44,20 +45,13 @@ private slots:
         window_->resize(400, 300);
         other_ = new QLineEdit(window_.get());
         other_->setGeometry(300, 0, 80, 24);
-        grid_ = new StringGrid(3, 2, window_.get());
-        for (int column = 0; column < 3; ++column) {
-            grid_->setColumnWidth(column, 30);
-        }
-        grid_->setGeometry(0, 0, 3 * 31 + 4, 2 * 25 + 4);
+        const quorx::test::GridAndList added = quorx::test::AddGridAndList(window_.get());
+        grid_ = added.grid;
+        list_ = added.list;
         for (int row = 0; row < 2; ++row) {
             for (int column = 0; column < 3; ++column) {
                 grid_->setCell(column, row, QString::number(10 * row + column));
             }
-        }
-        list_ = new CheckListBox(window_.get());
-        list_->setGeometry(0, 100, 200, 22);
-        for (const char* item : {"eins", "zwei", "drei"}) {
-            list_->addItem(QString::fromUtf8(item));
         }
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));

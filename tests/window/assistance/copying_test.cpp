@@ -4,8 +4,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "support/window_driver.h"
 #include "widgets/controls/string_grid.h"
-#include "window_driver.h"
 
 class CopyingTest : public QObject {
     Q_OBJECT

@@ -6,13 +6,14 @@
 #include <QTest>
 #include <memory>
 
+#include "support/colours.h"
+#include "support/test_controls.h"
 #include "widgets/controls/check_list_box.h"
 
+using quorx::test::kSilver;
 using quorx::widgets::CheckListBox;
 
 namespace {
-
-const QColor kSilver{192, 192, 192};
 
 // Pixels of `colour` in one row of the image, from x = left on.
 int CountInRow(const QImage& image, int y, int left, const QColor& colour) {
@@ -33,14 +34,9 @@ private slots:
     void init() {
         window_ = std::make_unique<QWidget>();
         window_->resize(300, 200);
-        QFont font(QStringLiteral("Liberation Sans"));
-        font.setPixelSize(15);
-        font.setBold(true);
-        window_->setFont(font);
+        window_->setFont(quorx::test::TestFont(15, /*bold=*/true));
         list_ = new CheckListBox(window_.get());
-        QPalette palette = list_->palette();
-        palette.setColor(QPalette::Base, kSilver);
-        list_->setPalette(palette);
+        quorx::test::SetSilverBase(*list_);
         for (int i = 1; i <= 7; ++i) {
             list_->addItem(QStringLiteral("%1 Richtige").arg(i));
         }

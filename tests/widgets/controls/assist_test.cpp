@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "support/gestures.h"
+#include "support/test_controls.h"
 #include "widgets/controls/check_list_box.h"
 #include "widgets/controls/grid_copy.h"
 #include "widgets/controls/item_tooltips.h"
@@ -28,16 +29,9 @@ private slots:
         window_->resize(400, 300);
         other_ = new QLineEdit(window_.get());
         other_->setGeometry(300, 0, 80, 24);
-        grid_ = new StringGrid(3, 2, window_.get());
-        for (int column = 0; column < 3; ++column) {
-            grid_->setColumnWidth(column, 30);
-        }
-        grid_->setGeometry(0, 0, 3 * 31 + 4, 2 * 25 + 4);
-        list_ = new CheckListBox(window_.get());
-        list_->setGeometry(0, 100, 200, 22);
-        for (const char* item : {"eins", "zwei", "drei"}) {
-            list_->addItem(QString::fromUtf8(item));
-        }
+        const quorx::test::GridAndList added = quorx::test::AddGridAndList(window_.get());
+        grid_ = added.grid;
+        list_ = added.list;
         window_->show();
         // A window activated after a tooltip came up would hide it at once.
         QApplication::setActiveWindow(window_.get());

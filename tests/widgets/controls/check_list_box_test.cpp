@@ -11,6 +11,7 @@
 
 #include "support/colours.h"
 #include "support/gestures.h"
+#include "support/test_controls.h"
 
 using quorx::widgets::CheckListBox;
 
@@ -64,13 +65,9 @@ private:
 void CheckListBoxTest::init() {
     window_ = std::make_unique<QWidget>();
     window_->resize(300, 200);
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(15);
-    window_->setFont(font);
+    window_->setFont(quorx::test::TestFont(15));
     list_ = new CheckListBox(window_.get());
-    QPalette palette = list_->palette();
-    palette.setColor(QPalette::Base, kSilver);
-    list_->setPalette(palette);
+    quorx::test::SetSilverBase(*list_);
     for (int i = 1; i <= kItems; ++i) {
         list_->addItem(QStringLiteral("Entry %1").arg(i));
     }

@@ -7,10 +7,10 @@
 
 #include "support/gestures.h"
 #include "support/paint_watcher.h"
+#include "support/window_driver.h"
 #include "widgets/controls/check_list_box.h"
 #include "widgets/controls/spin_edit.h"
 #include "widgets/controls/string_grid.h"
-#include "window_driver.h"
 
 using quorx::test::Hover;
 using quorx::test::PaintWatcher;

@@ -18,6 +18,7 @@
 #include "support/gestures.h"
 #include "support/grid_cells.h"
 #include "support/pixels.h"
+#include "support/test_controls.h"
 #include "support/timer_ticks.h"
 
 using quorx::widgets::StringGrid;
@@ -123,9 +124,7 @@ StringGrid* StringGridTest::makeGrid(int columns, int rows, const std::vector<in
                                      int rowHeight, QSize size) {
     window_ = std::make_unique<QWidget>();
     window_->resize(640, 300);
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(15);
-    window_->setFont(font);
+    window_->setFont(quorx::test::TestFont(15));
     auto* grid = new StringGrid(columns, rows, window_.get());
     for (int column = 0; column < columns; ++column) {
         grid->setColumnWidth(column, widths[static_cast<std::size_t>(column)]);
