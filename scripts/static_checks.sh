@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Checks, without changing anything, that every C++ file of the tree is
-# formatted as .clang-format says and that src/ passes the checks of
-# .clang-tidy, compiled as a configured build compiles it (its
-# compile_commands.json; build/release unless a build folder is given).
+# formatted as .clang-format says, that src/ keeps to its layers
+# (scripts/check_layers.py) and passes the checks of .clang-tidy, compiled
+# as a configured build compiles it (its compile_commands.json;
+# build/release unless a build folder is given).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/release}
@@ -19,6 +20,8 @@ else
 fi
 echo "clang-format: ${#sources[@]} files"
 clang-format --dry-run --Werror "${sources[@]}"
+
+python3 scripts/check_layers.py
 
 # The units of src/ as the build lists them; their headers come with them.
 # Moc and resource code generated into the build folder is not ours.

@@ -6,7 +6,8 @@
 # tests on a baseline, a v2 and an AVX2 x86-64 processor and on arm64 and
 # s390x under emulation, the fuzz targets for a bounded time each
 # (QUORX_FUZZ_SECONDS, 30 by default), and the Debian package: built,
-# checked by lintian, and its extracted program started.
+# checked by lintian, and its extracted program started. The program is
+# also built without X11, as it builds off Linux desktops.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,6 +16,8 @@ scripts/setup.sh
 cmake --preset release
 cmake --build --preset release
 scripts/static_checks.sh build/release
+cmake --preset no-x11
+cmake --build --preset no-x11
 ctest --preset release -j "$(nproc)"
 
 cmake --preset asan
