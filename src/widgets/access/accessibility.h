@@ -2,7 +2,7 @@
 
 namespace quorx::widgets {
 
-// Makes the controls of this library readable by screen readers: installs
+// Makes the controls readable by screen readers: installs
 // the accessibility factory that gives string grids a table interface with
 // a child per cell, check list boxes a list of checkable items, spin edits
 // a spin field's value, single-line fields their whole text and plain
