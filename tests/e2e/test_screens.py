@@ -47,6 +47,27 @@ def check_on(app, area, place, what):
     return seen[0][:2]
 
 
+@harness_options(size=(1280, 800))
+def scenario_a_shrink_leaves_a_frame_partly_off_the_screen_where_it_is(desktop, program):
+    # Moved by a script partly off the screen's right and bottom edges, the
+    # enlarged window shrinks where it stands: shrinking never moves it.
+    window = sw.start(desktop, program, 1)
+    app = window.app
+    sw.series(window, 1000)
+    subprocess.run(["wmctrl", "-i", "-r", str(app.window.id), "-e", "0,900,500,-1,-1"],
+                   env=desktop.env, check=True)
+    wait_until(lambda: app.frame()[:2] == (900, 500), "the script to move the frame to 900,500",
+               timeout=3)
+    window.click(q.NEU)
+    wait_until(lambda: window.is_size(q.COMPACT), "Neu to make the window compact")
+    # A click answered after the shrink: whatever the program asked of the
+    # window manager for it has been carried out by then.
+    window.click(q.ZUFALL)
+    wait_until(window.tip_complete, "a random tip")
+    frame = app.frame()
+    assert frame[:2] == (900, 500), f"the frame moved from (900, 500) to {frame[:2]} when it shrank"
+
+
 def gravity(app):
     return app.window.get_wm_normal_hints().win_gravity
 
@@ -88,5 +109,10 @@ scenario_full_hd_at_200_percent = screens_case(
 scenario_two_monitors_the_designed_place_on_the_small_one = screens_case(
     1, (2080, 1024), Rect(0, 0, 800, 600),
     monitors=(Rect(0, 0, 800, 600), Rect(800, 0, 1280, 1024)))
+# The primary monitor on the right: the designed place lies on the small
+# one all the same, and that is the one the frame must fit onto.
+scenario_the_designed_place_on_a_monitor_that_is_not_the_primary = screens_case(
+    1, (2080, 1024), Rect(0, 0, 800, 600),
+    monitors=(Rect(800, 0, 1280, 1024), Rect(0, 0, 800, 600)))
 scenario_window_larger_than_the_screen = screens_case(
     3, (1280, 800), Rect(0, 0, 1280, 800), env={"QT_SCALE_FACTOR": "3"})

@@ -8,20 +8,34 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "widgets/desktop/frame_keeper.h"
 #include "widgets/desktop/frame_margins.h"
+#include "widgets/desktop/frame_placement.h"
 
 namespace quorx::widgets {
 
 namespace {
 
-// A window manager that will not place the window where asked is not
-// argued with for long.
-constexpr int kMaxCorrections = 3;
+// The frame's top-left corner in the middle of the area, or at the area's
+// start where the frame is larger.
+QPoint Centred(const QRect& frame, const QRect& area) {
+    const QPoint middle(area.x() + (area.width() - frame.width()) / 2,
+                        area.y() + (area.height() - frame.height()) / 2);
+    return FittedOnto(QRect(middle, frame.size()), area);
+}
 
 class ScreenCentring : public QObject {
 public:
-    ScreenCentring(QWidget* window, const QWidget* frameModel)
-        : QObject(window), window_(window), frameModel_(frameModel) {
+    ScreenCentring(QWidget* window, const QWidget* owner)
+        : QObject(window), window_(window), owner_(owner), keeper_(new FrameKeeper(window)) {
+        if (owner != nullptr && owner->screen() != nullptr) {
+            window->setScreen(owner->screen());
+        }
+        screen_ = window->screen();
+        if (screen_ != nullptr) {
+            connect(screen_, &QScreen::availableGeometryChanged, this, [this] { centre(); });
+            connect(screen_, &QScreen::geometryChanged, this, [this] { centre(); });
+        }
         window->installEventFilter(this);
     }
 
@@ -30,27 +44,13 @@ protected:
         switch (event->type()) {
             case QEvent::Show:
                 if (!event->spontaneous()) {
-                    corrections_ = 0;
-                    place();
+                    centre();
                 }
                 break;
-            // The window manager frames the window before it is first
-            // painted; a move or resize may also come before or after.
-            // A window that changes its size while it is being shown, as a
-            // message box does, is placed anew for it before it reaches
-            // the screen; once there, the sizes Qt reports while a window
-            // manager takes the window in are no guide.
+            // A window that changes its size while it is being shown, as
+            // a message box does, is centred anew for it.
             case QEvent::Resize:
-                if (window_->isVisible() && !isExposed() && !isFramed()) {
-                    // Of the same size, the new place brings no resize.
-                    place();
-                    break;
-                }
-                [[fallthrough]];
-            case QEvent::Paint:
-            case QEvent::Move:
-                if (window_->isVisible() && corrections_ < kMaxCorrections && isOffCentre()) {
-                    ++corrections_;
+                if (window_->isVisible()) {
                     centre();
                 }
                 break;
@@ -61,55 +61,56 @@ protected:
     }
 
 private:
-    bool isFramed() const { return FrameMargins(*window_).has_value(); }
-
     bool isExposed() const {
         const QWindow* handle = window_->windowHandle();
         return handle != nullptr && handle->isExposed();
     }
 
     // The frame's width on each side: the window's own once it has one,
-    // else the model's.
+    // else the owner's.
     QMargins frameMargins() const {
         if (const auto own = FrameMargins(*window_)) {
             return *own;
         }
-        const QWidget* const model = frameModel_.data();
-        return model != nullptr ? FrameMargins(*model).value_or(QMargins()) : QMargins();
+        const QWidget* const owner = owner_.data();
+        return owner != nullptr ? FrameMargins(*owner).value_or(QMargins()) : QMargins();
     }
 
-    // Where the frame belongs.
-    QRect target() const {
-        QRect frame = window_->rect().marginsAdded(frameMargins());
-        if (const QScreen* screen = window_->screen()) {
-            frame.moveCenter(screen->availableGeometry().center());
+    // The size the window holds to where it has a fixed one: a late window
+    // manager may report sizes it has been asked to leave behind.
+    QSize size() const {
+        const QSize fixed = window_->minimumSize();
+        return fixed == window_->maximumSize() ? fixed : window_->size();
+    }
+
+    void centre() {
+        if (screen_ == nullptr) {
+            return;
         }
-        return frame;
+        if (!isExposed()) {
+            // Before the window manager frames it, Qt places it by the
+            // frame expected, in logical pixels.
+            const QRect frame = QRect(QPoint(), size()).marginsAdded(frameMargins());
+            const QPoint place = Centred(frame, screen_->availableGeometry());
+            if (QWindow* handle = window_->windowHandle()) {
+                handle->setFramePosition(place);
+            } else {
+                window_->move(place);
+            }
+        }
+        keeper_->keep(screen_, size(), Centred);
     }
-
-    bool isOffCentre() const {
-        return isFramed() && window_->frameGeometry().topLeft() != target().topLeft();
-    }
-
-    // Before the window is framed, its position is read as that of its
-    // client area: it is placed so that the expected frame falls centred.
-    void place() {
-        const QRect client = target().marginsRemoved(frameMargins());
-        window_->setGeometry(client);
-    }
-
-    // Once framed, a top-level's position is that of its frame.
-    void centre() { window_->move(target().topLeft()); }
 
     QWidget* window_;
-    QPointer<const QWidget> frameModel_;
-    int corrections_ = 0;
+    QPointer<const QWidget> owner_;
+    QPointer<QScreen> screen_;
+    FrameKeeper* keeper_;
 };
 
 }  // namespace
 
-void KeepCentredOnScreen(QWidget* window, const QWidget* frameModel) {
-    new ScreenCentring(window, frameModel);
+void KeepCentredOnScreen(QWidget* window, const QWidget* owner) {
+    new ScreenCentring(window, owner);
 }
 
 }  // namespace quorx::widgets
