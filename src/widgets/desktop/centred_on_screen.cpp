@@ -31,11 +31,7 @@ public:
         if (owner != nullptr && owner->screen() != nullptr) {
             window->setScreen(owner->screen());
         }
-        screen_ = window->screen();
-        if (screen_ != nullptr) {
-            connect(screen_, &QScreen::availableGeometryChanged, this, [this] { centre(); });
-            connect(screen_, &QScreen::geometryChanged, this, [this] { centre(); });
-        }
+        follow(window->screen());
         window->installEventFilter(this);
     }
 
@@ -44,6 +40,15 @@ protected:
         switch (event->type()) {
             case QEvent::Show:
                 if (!event->spontaneous()) {
+                    // A screen taken away moves the window to another one.
+                    if (!followsItsWindow_) {
+                        followsItsWindow_ = true;
+                        connect(window_->windowHandle(), &QWindow::screenChanged, this,
+                                [this](QScreen* screen) {
+                                    follow(screen);
+                                    centre();
+                                });
+                    }
                     centre();
                 }
                 break;
@@ -76,6 +81,18 @@ private:
         return owner != nullptr ? FrameMargins(*owner).value_or(QMargins()) : QMargins();
     }
 
+    void follow(QScreen* screen) {
+        disconnect(areaChanged_);
+        disconnect(geometryChanged_);
+        screen_ = screen;
+        if (screen != nullptr) {
+            areaChanged_ =
+                connect(screen, &QScreen::availableGeometryChanged, this, [this] { centre(); });
+            geometryChanged_ =
+                connect(screen, &QScreen::geometryChanged, this, [this] { centre(); });
+        }
+    }
+
     // The size the window holds to where it has a fixed one: a late window
     // manager may report sizes it has been asked to leave behind.
     QSize size() const {
@@ -104,6 +121,9 @@ private:
     QWidget* window_;
     QPointer<const QWidget> owner_;
     QPointer<QScreen> screen_;
+    QMetaObject::Connection areaChanged_;
+    QMetaObject::Connection geometryChanged_;
+    bool followsItsWindow_ = false;
     FrameKeeper* keeper_;
 };
 

@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <functional>
 #include <optional>
 
 class QScreen;
@@ -50,21 +51,23 @@ std::optional<QPoint> DevicePoint(const QScreen& screen, QPoint logical);
 // each change of its size hints (its size bounds, its screen's factor).
 void PlaceByFrame(const QWidget& window);
 
-// PlaceByFrame() now and after each change of the window's size hints,
-// for as long as `window` lives.
-void KeepPlacedByFrame(QWidget* window);
+// PlaceByFrame() after each change of the window's size hints, for as long
+// as `window` lives, whenever `settled` says that no request of the
+// window's is under way: changed between two requests, the gravity could
+// come too late for the second one.
+void KeepPlacedByFrame(QWidget* window, std::function<bool()> settled);
 
-// Asks the window manager to put the frame's top-left corner on `target`,
-// the window placed by its frame.
-void MoveDeviceFrame(const QWidget& window, QPoint target);
+// Asks the window manager to put the top-left corner of `frame`, the
+// window's frame as it stands, on `target`.
+void MoveDeviceFrame(const QWidget& window, const DeviceFrame& frame, QPoint target);
 
 // Asks the window manager, in one request, to make the client area of
-// `window` `size` large (device pixels) and fixed at that, with the frame's
-// top-left corner on `target`. Qt would resize a window from its logical
-// pixels and ask for its place along with it, by the client area and at a
-// scale factor other than one a pixel off; here the window is neither put
-// anywhere on the way nor left a pixel off. Qt learns the new size from the
-// X server as it learns of any resize.
-void ResizeDeviceFrame(const QWidget& window, QPoint target, QSize size);
+// `window` `size` large (device pixels) and fixed at that, with the top-left
+// corner of its frame, as it stands, on `target`. Qt would resize a window
+// from its logical pixels and ask for its place along with it, by the
+// client area and at a scale factor other than one a pixel off; here the
+// window is neither put anywhere on the way nor left a pixel off. Qt learns
+// the new size from the X server as it learns of any resize.
+void ResizeDeviceFrame(const QWidget& window, const DeviceFrame& frame, QPoint target, QSize size);
 
 }  // namespace quorx::widgets

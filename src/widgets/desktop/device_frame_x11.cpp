@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "widgets/desktop/device_frame.h"
@@ -237,7 +238,8 @@ namespace {
 // Qt rewrites the size hints whole, its gravity with them.
 class HintsWatch : public QObject, public QAbstractNativeEventFilter {
 public:
-    explicit HintsWatch(QWidget* window) : QObject(window), window_(window) {
+    HintsWatch(QWidget* window, std::function<bool()> settled)
+        : QObject(window), window_(window), settled_(std::move(settled)) {
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
     ~HintsWatch() override {
@@ -260,7 +262,7 @@ public:
             const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
             if (notify->atom == XCB_ATOM_WM_NORMAL_HINTS &&
                 notify->state == XCB_PROPERTY_NEW_VALUE &&
-                notify->window == static_cast<xcb_window_t>(window_->winId())) {
+                notify->window == static_cast<xcb_window_t>(window_->winId()) && settled_()) {
                 widgets::PlaceByFrame(*window_);
             }
         }
@@ -269,33 +271,48 @@ public:
 
 private:
     QWidget* window_;
+    std::function<bool()> settled_;
 };
 
 }  // namespace
 
-void KeepPlacedByFrame(QWidget* window) {
+void KeepPlacedByFrame(QWidget* window, std::function<bool()> settled) {
     if (X11Connection() != nullptr) {
-        new HintsWatch(window);
-        if (window->windowHandle() != nullptr && window->windowHandle()->handle() != nullptr) {
-            PlaceByFrame(*window);
-        }
+        new HintsWatch(window, std::move(settled));
     }
 }
 
-void MoveDeviceFrame(const QWidget& window, QPoint target) {
+namespace {
+
+// Where the window manager is to put the window for its frame to stand at
+// `target`, in the terms of the gravity the window has now: the frame's
+// corner for north-west gravity, the client area's for static gravity,
+// which Qt asks for once it has resized a window. Changed just before the
+// request, the gravity could come too late: a window manager may take
+// several requests of a window in together, ahead of its other news.
+QPoint RequestedPosition(const std::vector<std::uint32_t>& hints, const DeviceFrame& frame,
+                         QPoint target) {
+    const bool placedByClient =
+        (hints[0] & kGravityFlag) != 0 && hints[kGravity] == XCB_GRAVITY_STATIC;
+    return placedByClient ? target + QPoint(frame.extents.left(), frame.extents.top()) : target;
+}
+
+}  // namespace
+
+void MoveDeviceFrame(const QWidget& window, const DeviceFrame& frame, QPoint target) {
     xcb_connection_t* const connection = X11Connection();
     if (connection == nullptr) {
         return;
     }
     const auto id = static_cast<xcb_window_t>(window.winId());
-    PlaceByFrame(connection, id);
-    const std::array<std::uint32_t, 2> values = {static_cast<std::uint32_t>(target.x()),
-                                                 static_cast<std::uint32_t>(target.y())};
+    const QPoint position = RequestedPosition(NormalHints(connection, id), frame, target);
+    const std::array<std::uint32_t, 2> values = {static_cast<std::uint32_t>(position.x()),
+                                                 static_cast<std::uint32_t>(position.y())};
     xcb_configure_window(connection, id, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values.data());
     xcb_flush(connection);
 }
 
-void ResizeDeviceFrame(const QWidget& window, QPoint target, QSize size) {
+void ResizeDeviceFrame(const QWidget& window, const DeviceFrame& frame, QPoint target, QSize size) {
     xcb_connection_t* const connection = X11Connection();
     if (connection == nullptr || size.isEmpty()) {
         return;
@@ -311,10 +328,10 @@ void ResizeDeviceFrame(const QWidget& window, QPoint target, QSize size) {
         hints[at] = width;
         hints[at + 1] = height;
     }
-    SetPlacedByFrame(hints);
     WriteNormalHints(connection, id, hints);
-    const std::array<std::uint32_t, 4> values = {static_cast<std::uint32_t>(target.x()),
-                                                 static_cast<std::uint32_t>(target.y()), width,
+    const QPoint position = RequestedPosition(hints, frame, target);
+    const std::array<std::uint32_t, 4> values = {static_cast<std::uint32_t>(position.x()),
+                                                 static_cast<std::uint32_t>(position.y()), width,
                                                  height};
     xcb_configure_window(connection, id,
                          XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |

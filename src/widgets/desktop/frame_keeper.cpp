@@ -59,8 +59,7 @@ FrameKeeper::FrameKeeper(QWidget* window) : QObject(window), window_(window) {
 
 void FrameKeeper::keep(const QScreen* screen, QSize clientSize, Rule rule) {
     start(screen, clientSize, std::move(rule));
-    // At once, where the frame is known: the window manager finds the
-    // request right behind whatever the window asked for just before.
+    // At once where the frame is known and no resize is on its way.
     check();
 }
 
@@ -71,7 +70,7 @@ bool FrameKeeper::keepResized(const QScreen* screen, QSize clientSize, Rule rule
     }
     start(screen, clientSize, std::move(rule));
     const auto place = reading->frame.known ? target(*reading) : std::nullopt;
-    ResizeDeviceFrame(*window_, place.value_or(reading->frame.frame().topLeft()),
+    ResizeDeviceFrame(*window_, reading->frame, place.value_or(reading->frame.frame().topLeft()),
                       clientSizeIn(*reading));
     if (place) {
         lastAsk_ = Ask{*place, reading->frame.frame()};
@@ -165,7 +164,7 @@ std::optional<QPoint> FrameKeeper::target(const Reading& reading) const {
 void FrameKeeper::ask(const Reading& reading, QPoint target) {
     lastAsk_ = Ask{target, reading.frame.frame()};
     if (reading.device) {
-        MoveDeviceFrame(*window_, target);
+        MoveDeviceFrame(*window_, reading.frame, target);
     } else {
         window_->windowHandle()->setFramePosition(target);
     }
@@ -189,11 +188,16 @@ void FrameKeeper::check() {
     const bool there = seen.frame().topLeft() == *place;
     if (resized && there) {
         rule_ = nullptr;
+        if (settled_) {
+            settled_();
+        }
         return;
     }
-    // While a resize is on its way the frame may stand where it belongs
-    // now and not after it: the window manager's next report tells.
-    if (!there && Ask{*place, seen.frame()} != lastAsk_) {
+    // While a resize is on its way, the window manager's report of it
+    // tells where the frame stands: a resize may move it, and asked for a
+    // place before, the window manager could take the place in the terms
+    // of the gravity the resize left.
+    if (resized && !there && Ask{*place, seen.frame()} != lastAsk_) {
         ask(*reading, *place);
     }
 }

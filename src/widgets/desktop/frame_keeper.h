@@ -7,6 +7,7 @@
 #include <QSize>
 #include <functional>
 #include <optional>
+#include <utility>
 
 class QScreen;
 class QWidget;
@@ -49,6 +50,11 @@ public:
     // Whether it still waits for the frame to stand where it belongs, as
     // the frame stands now.
     bool keeping();
+    // The same, as last checked.
+    bool lastKept() const { return static_cast<bool>(rule_); }
+
+    // Called each time the frame has come to stand where it belongs.
+    void onSettled(std::function<void()> settled) { settled_ = std::move(settled); }
 
     // The rule being kept, for a client area `clientSize` large; nothing
     // once the frame stands where it belongs.
@@ -78,6 +84,7 @@ private:
     QWidget* window_;
     QPointer<const QScreen> screen_;
     Rule rule_;
+    std::function<void()> settled_;
     QSize clientSize_;
     // The client area's size, in the keeper's pixels, when the keeping
     // began: until the window manager has reported another one, a resize

@@ -55,7 +55,9 @@ FramePlacement::FramePlacement(QWidget* window, QPoint home)
     // Moved before the window exists, Qt places it by its frame.
     window->move(home);
     window->installEventFilter(this);
-    KeepPlacedByFrame(window);
+    // Placed by its frame, also by a script, once a placement is done.
+    keeper_->onSettled([window] { PlaceByFrame(*window); });
+    KeepPlacedByFrame(window, [this] { return !keeper_->lastKept(); });
 }
 
 void FramePlacement::setFixedSize(const QSize& size) {

@@ -5,19 +5,33 @@
 #include <QLabel>
 #include <QLayout>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 
+#include "widgets/desktop/device_frame.h"
 #include "widgets/desktop/frame_margins.h"
 
 namespace quorx::widgets {
 
 void UnwrappedMessageBox::showEvent(QShowEvent* event) {
     QMessageBox::showEvent(event);
+    if (!followsItsScreen_) {
+        // A screen taken away moves the box to another one.
+        followsItsScreen_ = true;
+        connect(windowHandle(), &QWindow::screenChanged, this, [this] {
+            watchScreenArea();
+            fit();
+        });
+    }
+    watchScreenArea();
+    fit();
+}
+
+void UnwrappedMessageBox::watchScreenArea() {
     disconnect(screenArea_);
     if (const QScreen* where = screen()) {
         screenArea_ = connect(where, &QScreen::availableGeometryChanged, this, [this] { fit(); });
     }
-    fit();
 }
 
 // QMessageBox sizes itself anew, and wraps its text again, whenever its
@@ -74,6 +88,28 @@ QMargins UnwrappedMessageBox::frameMargins() const {
     return {};
 }
 
+int UnwrappedMessageBox::room(const QScreen& screen) const {
+    const int logical = screen.availableGeometry().width() - fittedFor_.left() - fittedFor_.right();
+    // In device pixels where the X server has them: a logical pixel more
+    // than the screen holds is three device pixels at a factor of three.
+    const auto area = DeviceAvailableArea(screen);
+    if (!area) {
+        return logical;
+    }
+    std::optional<DeviceFrame> frame = ReadDeviceFrame(*this);
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        if (frame && !frame->extents.isNull()) {
+            break;
+        }
+        if (window != this && window->isVisible()) {
+            frame = ReadDeviceFrame(*window);
+        }
+    }
+    const QMargins extents = frame ? frame->extents : QMargins();
+    const qreal ratio = devicePixelRatioF();
+    return static_cast<int>((area->width() - extents.left() - extents.right()) / ratio);
+}
+
 void UnwrappedMessageBox::fit() {
     QLabel* const label = textLabel();
     const QScreen* const where = screen();
@@ -81,7 +117,7 @@ void UnwrappedMessageBox::fit() {
         return;
     }
     fittedFor_ = frameMargins();
-    const int room = where->availableGeometry().width() - fittedFor_.left() - fittedFor_.right();
+    const int room = this->room(*where);
     label->setWordWrap(false);
     // What the layout would like, not its minimum: in a box as narrow as
     // that the text would wrap again.

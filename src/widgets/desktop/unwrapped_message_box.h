@@ -5,6 +5,7 @@
 #include <QMetaObject>
 
 class QLabel;
+class QScreen;
 
 namespace quorx::widgets {
 
@@ -33,10 +34,14 @@ private:
     // manager has framed it, else that of another framed window of the
     // program, which the same window manager frames alike.
     QMargins frameMargins() const;
+    // How wide the box may be on `screen`, frame aside.
+    int room(const QScreen& screen) const;
+    void watchScreenArea();
     void fit();
 
     QMargins fittedFor_;
     QMetaObject::Connection screenArea_;
+    bool followsItsScreen_ = false;
 };
 
 }  // namespace quorx::widgets

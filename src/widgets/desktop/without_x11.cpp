@@ -30,11 +30,12 @@ std::optional<QPoint> DevicePoint(const QScreen& /*screen*/, QPoint /*logical*/)
 
 void PlaceByFrame(const QWidget& /*window*/) {}
 
-void KeepPlacedByFrame(QWidget* /*window*/) {}
+void KeepPlacedByFrame(QWidget* /*window*/, std::function<bool()> /*settled*/) {}
 
-void MoveDeviceFrame(const QWidget& /*window*/, QPoint /*target*/) {}
+void MoveDeviceFrame(const QWidget& /*window*/, const DeviceFrame& /*frame*/, QPoint /*target*/) {}
 
-void ResizeDeviceFrame(const QWidget& /*window*/, QPoint /*target*/, QSize /*size*/) {}
+void ResizeDeviceFrame(const QWidget& /*window*/, const DeviceFrame& /*frame*/, QPoint /*target*/,
+                       QSize /*size*/) {}
 
 FrameNews::FrameNews(QWidget* window, std::function<void()> onNews)
     : QObject(window), window_(window), onNews_(std::move(onNews)) {}
