@@ -108,7 +108,8 @@ def draw_of(heard):
 
 
 def supplementary_of(heard):
-    return heard["draw"][-1].group(3) + " ausgewählt"
+    """The supplementary number as an utterance of its own."""
+    return re.compile(rf"^{heard['draw'][-1].group(3)}\.?$")
 
 
 # -- the scenarios ----------------------------------------------------------
@@ -141,8 +142,9 @@ def scenario_a_tip_and_a_single_draw(desktop, program):
         Step(("Right",), [tip_without_second]),
         # The draw row says the draw.
         Step(("Tab",), ["Ziehung", "Tabelle mit 1 Zeile 6 Spalten", draw_of]),
-        # The supplementary box: its whole number.
-        Step(("Tab", "Tab", "Tab"), ["Zusatzzahl nur lesbar", supplementary_of]),
+        # The supplementary box: its whole number, as a value, not as a choice.
+        Step(("Tab", "Tab", "Tab"), ["Zusatzzahl nur lesbar", supplementary_of],
+             never=("ausgewählt",)),
         # Orca's title command.
         Step((("KP_Enter", "Insert"),), [re.compile(r"^Quorx$")]),
         Step((SHIFT_TAB,), ["Ergebnistabelle"]),

@@ -180,7 +180,8 @@ private slots:
 
     // The count field is a spin field with its value; it and the
     // supplementary box read their whole text (Qt's own line edit has Orca
-    // drop the last character).
+    // drop the last character), and the box tells no selection, which would
+    // read as a choice.
     void fieldsReadTheirWholeValue() {
         WindowDriver driver;
         Tform1& form = driver.form();
@@ -209,6 +210,9 @@ private slots:
             box->textInterface()->attributes(offset, &start, &end);
             QVERIFY(start <= offset && offset < end);
         }
+        form.e_zusatz->setFocus(Qt::TabFocusReason);
+        QVERIFY(form.e_zusatz->hasSelectedText());
+        QCOMPARE(box->textInterface()->selectionCount(), 0);
     }
 
     // What the current cell of each grid says after its text: what the move
@@ -236,7 +240,8 @@ private slots:
         QCOMPARE(Description(form.sg_tipp, 1, 0),
                  QStringLiteral("Tipp: 2, 4, 5, 6, 7, 5 von 6, Start gesperrt"));
 
-        QCOMPARE(Description(form.sg_ziehung, 0, 0), QString());  // an empty cell says nothing
+        // An empty cell says where it stands too.
+        QCOMPARE(Description(form.sg_ziehung, 0, 0), QStringLiteral("Keine Einzelziehung"));
         driver.click(form.b_zufall);
         driver.start(QStringLiteral("1"));
         const QStringList drawn = WindowDriver::rowTexts(form.sg_ziehung);
