@@ -102,7 +102,8 @@ def scenario_a_single_draw_reads_as_on_screen(desktop, program):
     q.click(app, q.START)
     wait_until(lambda: all(cell_names(draw)[0]), "six drawn numbers")
 
-    drawn = [int(t) for t in cell_names(draw)[0]]
+    # A drawn number reads with its words, a hit or a miss (checked below).
+    drawn = [int(t.split(", ")[0]) for t in cell_names(draw)[0]]
     extra = int(supplementary.queryText().getText(0, -1))
     assert tipped == sorted(tipped) and drawn == sorted(drawn)
     assert len(set(drawn) | {extra}) == 7
@@ -118,9 +119,11 @@ def scenario_a_single_draw_reads_as_on_screen(desktop, program):
         words = WORDS[colours[n]]
         expected = f"{n}, {words}" if words else str(n)
         assert names[(n - 1) // 7][(n - 1) % 7] == expected, (n, colours[n], names)
-    # The words come from the rows as read: a drawn number is a hit or a miss.
-    for n in drawn:
+    # The words come from the rows as read: a drawn number is a hit or a
+    # miss, and reads in the draw row as in the matrix.
+    for n, name in zip(drawn, cell_names(draw)[0]):
         assert names[(n - 1) // 7][(n - 1) % 7].endswith("Treffer" if n in tipped else "Niete")
+        assert name == names[(n - 1) // 7][(n - 1) % 7], (name, n)
 
     # The current cell follows the pointer and the keys: 1, then Right to 2.
     first = matrix.queryTable().getAccessibleAt(0, 0)

@@ -23,11 +23,11 @@ void Name(QWidget* widget, const QString& name, const QString& description = {})
 
 void NameControlsForScreenReaders(Tform1& form) {
     Name(form.sg_tipp, QStringLiteral("Tipp"),
-         QStringLiteral("Die sechs Zahlen des Tipps; Klick auf eine Zahl nimmt sie heraus, "
-                        "ebenso Pfeiltasten, Pos1 und Ende für die Zahl, auf die sie gehen"));
+         QStringLiteral("Pfeiltasten, Pos1, Ende und Klick nehmen die Zahl aus dem Tipp, auf die "
+                        "sie gehen; Strg+C kopiert den Tipp"));
     Name(form.sg_ziehung, QStringLiteral("Ziehung"),
-         QStringLiteral("Die sechs gezogenen Zahlen der letzten Einzelziehung; Pfeiltasten "
-                        "gehen von Zahl zu Zahl"));
+         QStringLiteral("Die sechs gezogenen Zahlen der letzten Einzelziehung; Pfeiltasten gehen "
+                        "von Zahl zu Zahl, Strg+C kopiert sie"));
     Name(form.e_zusatz, QStringLiteral("Zusatzzahl"),
          QStringLiteral("Die Zusatzzahl der letzten Einzelziehung"));
     Name(form.se_oft, QStringLiteral("Anzahl der Ziehungen"),
@@ -38,11 +38,11 @@ void NameControlsForScreenReaders(Tform1& form) {
          QStringLiteral("Trefferklasse, bei der eine Serie zum ersten Mal anhält; Pfeiltasten "
                         "wählen eine, Leertaste oder Klick auf das Kästchen hakt sie an oder ab"));
     Name(form.sg_matrix, QStringLiteral("Zahlenfeld"),
-         QStringLiteral("Die Zahlen 1 bis 49; Klick auf eine Zahl nimmt sie in den Tipp, ebenso "
-                        "Pfeiltasten, Bild und Pos1 für die Zahl, auf die sie gehen"));
+         QStringLiteral("Die Zahlen 1 bis 49; Pfeiltasten, Bild, Pos1, Ende und Klick nehmen die "
+                        "Zahl in den Tipp, auf die sie gehen"));
     Name(form.sg_ausgabe, QStringLiteral("Ergebnistabelle"),
-         QStringLiteral("Wie oft jede Trefferklasse in der letzten Serie vorkam, mit Anteil; "
-                        "Pfeiltasten gehen von Zelle zu Zelle, Strg+C kopiert die Tabelle"));
+         QStringLiteral("Wie oft jede Trefferklasse vorkam, mit Anteil; Pfeiltasten gehen von "
+                        "Zelle zu Zelle, Strg+C kopiert die Tabelle"));
     Name(form.pgb, QStringLiteral("Fortschritt der Serie"));
     // Seen only while a run hides the matrix, and read only then.
     quorx::widgets::ReadAsHiddenWhileCovered(form.l_loading, form.sg_matrix);
