@@ -177,6 +177,33 @@ def scenario_the_result_table_reads_its_rows(desktop, program):
         assert abs(float(percent[:-1]) - 100 * int(count) / draws) < 0.00006, (label, count, percent)
 
 
+def scenario_targets_and_fields_read_as_shown(desktop, program):
+    app, root = start(desktop, program)
+    stop = by_name(root, "list", "Ziehen bis")
+    items = [stop.getChildAtIndex(i) for i in range(stop.childCount)]
+    # The list shows its top target whole; the next, cut off, is not on screen.
+    assert "showing" in states(items[0]) and "showing" not in states(items[1]), (
+        states(items[0]), states(items[1]))
+    assert [i.description for i in items[:2]] == ["1 von 7 in Ziehen bis", "2 von 7 in Ziehen bis"]
+    assert stop.description.startswith("7 Trefferklassen, keine gewählt"), stop.description
+
+    # The supplementary box, reached with Tab, selects its number on screen
+    # and tells no selection; the count field, emptied, no value but its state.
+    random_tip(app, by_name(root, "table", "Tipp"))
+    supplementary = by_name(root, "text", "Zusatzzahl")
+    q.click(app, q.START)
+    wait_until(lambda: supplementary.queryText().characterCount > 0, "a supplementary number")
+    for _ in range(7):  # from Start: Zufall, Neu, Tipp, Ziehung, Exit, Ergebnistabelle
+        desktop.key("Tab")
+    wait_until(lambda: "focused" in states(supplementary), "the supplementary box focused")
+    assert supplementary.queryText().getNSelections() == 0
+    count = by_name(root, "spin button", "Anzahl der Ziehungen")
+    q.select_count(app)
+    desktop.key("BackSpace")
+    wait_until(lambda: count.queryText().characterCount == 0, "the count field empty")
+    assert count.description == "leer, zählt als 1", count.description
+
+
 class Heard:
     """The events a screen reader hears, as (type, source name, detail1).
     They arrive on the GLib main loop, which waiting pumps."""

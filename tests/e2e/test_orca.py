@@ -223,11 +223,23 @@ def scenario_b_stop_targets_and_the_draw_count(desktop, program):
         # not a selection.
         Step((SHIFT_TAB,), ["Anzahl der Ziehungen 1 Einstellknopf", "Pfeil hoch und runter"],
              never=("ausgewählt",)),
+        # At its ends a step changes nothing, and the value is said all the same.
+        Step(("Down",), ["1, kleinster Wert"], never=("ausgewählt",)),
+        # Emptied, it reads as empty, and what a Start makes of it.
+        Step((SELECT_ALL, "BackSpace"), ["Anzahl der Ziehungen leer, zählt als 1"]),
+        Step(("KP_Enter",), ["Einstellknopf Anzahl der Ziehungen", "leer, zählt als 1"]),
+        Step((SELECT_ALL,) + tuple("2147483646"), [utterance("2147483646")]),
+        Step(("Up",), ["2147483646, größter Wert"]),
+        Step(("Down",), [utterance("2147483645")]),
         Step((SELECT_ALL, "1", "0", "0", "0"), [utterance("1000")]),
         Step(("Up",), [utterance("1001")]),
-        # Entering the list; choosing and checking a target.
-        Step((SHIFT_TAB,), ["Ziehen bis", "Liste", "Leertaste"], never=("ausgewählt",)),
-        Step(("Down",), ["3 Richtige Kontrollkästchen nicht ausgewählt"]),
+        # Entering the list: its size, and that none is chosen yet.
+        Step((SHIFT_TAB,), ["Ziehen bis", "Liste", "7 Trefferklassen, keine gewählt", "Leertaste"],
+             never=("ausgewählt",)),
+        # Each target says its place.
+        Step(("Down",), ["3 Richtige Kontrollkästchen nicht ausgewählt", "1 von 7 in Ziehen bis"]),
+        Step(("KP_Enter",), ["3 Richtige Kontrollkästchen nicht ausgewählt",
+                             "1 von 7 in Ziehen bis"]),
         # Reviewing the screen finds the one target on screen, not the next
         # one the list cuts off.
         Step(("KP_Subtract", "KP_8", "KP_9", "KP_9", "KP_Subtract"),
@@ -235,21 +247,24 @@ def scenario_b_stop_targets_and_the_draw_count(desktop, program):
         # Checking the first target takes the count away, and says so.
         Step(("space",), [re.compile("^ausgewählt$"), unavailable]),
         # A second target changes nothing of the count: no word of it.
-        Step(("Down",), ["4 Richtige Kontrollkästchen nicht ausgewählt"]),
+        Step(("Down",), ["4 Richtige Kontrollkästchen nicht ausgewählt", "2 von 7 in Ziehen bis"]),
         Step(("space",), [re.compile("^ausgewählt$")], never=("Anzahl der Ziehungen",)),
-        # Tab passes the unavailable field; back in the list the item speaks.
+        # Tab passes the unavailable field; back in the list the item speaks,
+        # its place and, entering, the list's keys.
         Step(("Tab",), ["Zahlenfeld"], never=("Anzahl der Ziehungen",)),
-        Step((SHIFT_TAB,), ["Ziehen bis", "4 Richtige Kontrollkästchen ausgewählt"]),
+        Step((SHIFT_TAB,), ["Ziehen bis", "4 Richtige Kontrollkästchen ausgewählt",
+                            "2 von 7 in Ziehen bis. Trefferklasse"]),
         # Every toggle is heard, also after the focus came back.
         Step(("space",), [re.compile("^nicht ausgewählt$")]),
         Step(("Up",), ["3 Richtige Kontrollkästchen ausgewählt"]),
         Step(("space",), [re.compile("^nicht ausgewählt$"),
                           "3 Richtige nicht ausgewählt, Anzahl der Ziehungen wieder verfügbar"]),
         Step(("Tab",), ["Anzahl der Ziehungen 1001 Einstellknopf"]),
-        # "Neu" with a target checked.
+        # "Neu" takes back all the user set: the target and the count too.
         Step((SHIFT_TAB, "space"), [unavailable]),
         Step(("Tab", "Tab", "Tab"), ["Neu Druckknopf"]),
-        Step(("space",), ["Alles zurückgesetzt: Tipp leer, Start gesperrt"]),
+        Step(("space",), ["Alles zurückgesetzt: Tipp leer, Start gesperrt, Ziehen bis: "
+                          "nichts angehakt, Anzahl der Ziehungen wieder verfügbar, 1"]),
         # The empty tip row says so, and where numbers come from; so does a move.
         Step(("Tab",), ["Tipp", "Tipp leer; Zahlen kommen aus dem Zahlenfeld oder mit Zufall"]),
         Step(("Right",), [utterance("Tipp leer")]),

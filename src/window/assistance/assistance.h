@@ -19,10 +19,10 @@ void NameControlsForScreenReaders(Tform1& form);
 // it after the window's handlers are connected.
 void DescribeCellsForScreenReaders(Tform1& form);
 
-// After "Zufall", "Start", "Neu" and a stop target that turns the draw
-// count on or off, tells screen readers what the command did, since the
-// control the user is on does not change its own words. Call it after the
-// window's handlers are connected.
+// After "Zufall", "Start", "Neu", a stop target that turns the draw count
+// on or off and a step of the count that its bound stops, tells screen
+// readers what happened, since the control the user is on does not change
+// its own words. Call it after the window's handlers are connected.
 void AnnounceCommandsToScreenReaders(Tform1& form);
 
 // The chance of each stop target, and the expected share and count of

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "logic/tip.h"
+#include "widgets/controls/spin_edit.h"
 #include "widgets/controls/string_grid.h"
 #include "window/u_quorx.h"
 
@@ -40,6 +41,10 @@ QString TipPhrase(const Tform1& form) {
 QString StartPhrase(const Tform1& form) {
     return form.b_start->isEnabled() ? QStringLiteral("Start bereit")
                                      : QStringLiteral("Start gesperrt");
+}
+
+QString EmptyCountPhrase(const Tform1& form) {
+    return QStringLiteral("leer, zählt als %1").arg(form.se_oft->minimum());
 }
 
 QString TipFillPhrase(const Tform1& form) {

@@ -14,6 +14,10 @@ QString TipPhrase(const Tform1& form);
 // "Start bereit" while "Start" can be pressed, else "Start gesperrt".
 QString StartPhrase(const Tform1& form);
 
+// What the draw-count field holds while empty: "leer, zählt als 1", its
+// minimum, which a Start reads from a text that is no number.
+QString EmptyCountPhrase(const Tform1& form);
+
 // How full the tip is and whether "Start" can be pressed: "5 von 6, Start
 // gesperrt".
 QString TipFillPhrase(const Tform1& form);

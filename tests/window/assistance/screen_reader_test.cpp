@@ -182,10 +182,10 @@ private slots:
         QVERIFY(loading->state().invisible);
     }
 
-    // The count field is a spin field with its value; it and the
-    // supplementary box read their whole text (Qt's own line edit has Orca
-    // drop the last character), and the box tells no selection, which would
-    // read as a choice.
+    // The count field is a spin field with its value, and says what it
+    // counts as while empty; it and the supplementary box read their whole
+    // text (Qt's own line edit has Orca drop the last character), and the
+    // box tells no selection, which would read as a choice.
     void fieldsReadTheirWholeValue() {
         WindowDriver driver;
         Tform1& form = driver.form();
@@ -201,6 +201,9 @@ private slots:
         QCOMPARE(end, 4);
         count->valueInterface()->setCurrentValue(17);
         QCOMPARE(form.se_oft->text(), QStringLiteral("17"));
+        QCOMPARE(count->text(QAccessible::Description), form.se_oft->accessibleDescription());
+        form.se_oft->clear();
+        QCOMPARE(count->text(QAccessible::Description), QStringLiteral("leer, zählt als 1"));
 
         driver.click(form.b_zufall);
         driver.start(QStringLiteral("1"));
@@ -354,6 +357,27 @@ private slots:
                      keys);
     }
 
+    // Each stop target says its place in the list and the list's name; the
+    // list without a selected target says how many it has.
+    void stopTargetsSayTheirPlace() {
+        WindowDriver driver;
+        Tform1& form = driver.form();
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(form.clb);
+        const QString keys = form.clb->accessibleDescription();
+        QCOMPARE(list->text(QAccessible::Description),
+                 QStringLiteral("7 Trefferklassen, keine gewählt. ") + keys);
+        QCOMPARE(list->child(4)->text(QAccessible::Description),
+                 QStringLiteral("5 von 7 in Ziehen bis"));
+        form.clb->setCurrentIndex(2);
+        form.clb->setFocus(Qt::TabFocusReason);
+        QCOMPARE(list->child(2)->text(QAccessible::Description),
+                 QStringLiteral("3 von 7 in Ziehen bis. ") + keys);
+        QTest::keyClick(form.clb, Qt::Key_Down);
+        QCOMPARE(list->child(3)->text(QAccessible::Description),
+                 QStringLiteral("4 von 7 in Ziehen bis"));
+        QCOMPARE(list->text(QAccessible::Description), keys);
+    }
+
     // After each command what it did is announced: the new tip, the draw,
     // the end of a series, the reset; and a stop target only when it turns
     // the draw count off or on.
@@ -405,11 +429,36 @@ private slots:
         toggle(2);
         driver.click(form.b_neu);
         QCOMPARE(quorx::widgets::LastAnnouncement(&form),
-                 QStringLiteral("Alles zurückgesetzt: Tipp leer, Start gesperrt"));
+                 QStringLiteral("Alles zurückgesetzt: Tipp leer, Start gesperrt, Ziehen bis: "
+                                "nichts angehakt, Anzahl der Ziehungen wieder verfügbar, 1"));
         // The reset turned the field on again; the next target says so.
         toggle(2);
         QCOMPARE(quorx::widgets::LastAnnouncement(&form),
                  QStringLiteral("5 Richtige ausgewählt, Anzahl der Ziehungen nicht verfügbar"));
+        toggle(2);
+        driver.click(form.b_neu);
+        QCOMPARE(quorx::widgets::LastAnnouncement(&form),
+                 QStringLiteral("Alles zurückgesetzt: Tipp leer, Start gesperrt, Ziehen bis: "
+                                "nichts angehakt, Anzahl der Ziehungen 1"));
+    }
+
+    // A step at a bound changes nothing, and an emptied count shows no
+    // value: a screen reader would say nothing or the minimum, so both are
+    // announced.
+    void theCountAtItsBoundsAndEmptyIsAnnounced() {
+        WindowDriver driver;
+        Tform1& form = driver.form();
+        form.se_oft->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(form.se_oft, Qt::Key_Down);
+        QCOMPARE(quorx::widgets::LastAnnouncement(&form), QStringLiteral("1, kleinster Wert"));
+        form.se_oft->setText(QStringLiteral("2147483646"));
+        QTest::keyClick(form.se_oft, Qt::Key_Up);
+        QCOMPARE(quorx::widgets::LastAnnouncement(&form),
+                 QStringLiteral("2147483646, größter Wert"));
+        form.se_oft->selectAll();
+        QTest::keyClick(form.se_oft, Qt::Key_Backspace);
+        QCOMPARE(quorx::widgets::LastAnnouncement(&form),
+                 QStringLiteral("Anzahl der Ziehungen leer, zählt als 1"));
     }
 };
 
