@@ -1,0 +1,35 @@
+#include "support/engine/series_model.h"
+
+#include "engine/outcomes.h"
+#include "engine/tip_outcomes.h"
+#include "logic/bounded.h"
+#include "logic/evaluation.h"
+
+namespace quorx::test {
+
+TModelSeries ModelSeries(const TRandom& random, const TTip& tip, std::uint32_t limit, double step,
+                         TStopTarget target) {
+    TModelSeries model{{}, {}, random};
+    TRunResult& result = model.result;
+    const engine::TTipOutcomes outcomes(tip);
+    double sum = 0.0;
+    while (result.drawsPerformed < limit) {
+        sum = sum + step;
+        const int position = ProgressPosition(sum);
+        if (model.positions.empty() || model.positions.back() != position) {
+            model.positions.push_back(position);
+        }
+        result.lastDraw = outcomes.Draw(Below(model.after, engine::kOutcomes));
+        result.lastEvaluation = EvaluateDraw(TipMarks(tip), result.lastDraw);
+        if (result.lastEvaluation.hitClass) {
+            ++result.counters[*result.lastEvaluation.hitClass];
+        }
+        ++result.drawsPerformed;
+        if (target && result.counters[*target] != 0) {
+            break;
+        }
+    }
+    return model;
+}
+
+}  // namespace quorx::test
