@@ -101,11 +101,13 @@ std::uint64_t TProgressSum::AdditionsBelow(double bound, std::uint64_t most) con
         const TStretch stretch = StretchFrom(sum, step_);
         // The bound in ulps of the binade; it lies above the sum, so at or
         // above the binade's bottom, and is whole. Far above, it is capped
-        // above every sum the binade can give.
+        // above every sum the binade can give: its top, 2^53 ulps, where a
+        // sum may round to, is a sum in every binade but the highest, where
+        // it is infinity, which lies below no bound.
         const double boundUlps = std::ldexp(bound, kMantissaBits - stretch.binade);
-        const std::uint64_t capped = boundUlps < static_cast<double>(2 * kBinadeUlps)
-                                         ? static_cast<std::uint64_t>(boundUlps)
-                                         : 2 * kBinadeUlps;
+        const std::uint64_t cap = stretch.binade == DBL_MAX_EXP - 1 ? kBinadeUlps : 2 * kBinadeUlps;
+        const std::uint64_t capped =
+            boundUlps < static_cast<double>(cap) ? static_cast<std::uint64_t>(boundUlps) : cap;
         const std::uint64_t belowBound =
             stretch.increment == 0 ? kNoLimit : (capped - stretch.ulps - 1) / stretch.increment;
         const std::uint64_t jump = std::min({most - made, stretch.additions, belowBound});

@@ -84,6 +84,10 @@ INSTANTIATE_TEST_SUITE_P(
         SumCase{"Subnormals", 0.0, std::numeric_limits<double>::denorm_min(), 100000},
         SumCase{"SubnormalsIntoNormals", 0.0, 0x1.8p-1030, 100000},
         SumCase{"OverflowToInfinity", 0x1p1020, 0x1p1018, 1000},
+        // The last addition of the highest binade rounds up to its top,
+        // which is infinity.
+        SumCase{"RoundingUpToInfinity", 0x1p1020, 0x1.ffffffffffffdp+1017, 100},
+        SumCase{"RoundingUpToTheNextBinade", 1.0, 0x1.ffffffffffffdp-3, 100},
         SumCase{"WholeSteps", 0.0, 100.0, 100000},
         SumCase{"LargestCountStep", 0.0, 0x1.900000064p-25, 100000}),
     CaseName());
