@@ -15,7 +15,8 @@ namespace {
 // block that a kind's edge runs through, or that holds the rarer classes,
 // is marked: its draws are counted one by one by their kind, and only
 // there can a series stop. With the target class 3 its blocks are marked
-// too. Two draws in a hundred fall in a marked block.
+// too. A draw falls in a marked block 1.4 times in a hundred (2.8 with the
+// target class 3).
 constexpr int kBlockShift = 20;
 constexpr std::size_t kBlocks = ((kOutcomes - 1) >> kBlockShift) + 1;
 constexpr int kPackedClasses = 4;
@@ -110,7 +111,7 @@ std::uint32_t TOutcomeSampler::Draw(std::uint32_t count) {
         ++made;
     }
     // Two draws an output, in rounds the packed sum can take; a rejected
-    // half or a marked block (one output in 16) takes the halves one by one.
+    // half or a marked block (one output in 15) takes the halves one by one.
     while (!reached && count - made >= 2) {
         const std::uint32_t draws = std::min(count - made, kDrawsPerFold);
         round.left = draws;
