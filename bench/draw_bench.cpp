@@ -7,13 +7,14 @@
 #include <cstdint>
 #include <random>
 
+#include "engine/outcome_sampler.h"
 #include "engine/outcomes.h"
 #include "engine/run_draws.h"
-#include "logic/bounded.h"
 #include "logic/draw.h"
 #include "logic/evaluation.h"
 #include "logic/random.h"
 #include "logic/series.h"
+#include "support/logic/below.h"
 
 namespace {
 
@@ -75,10 +76,11 @@ void BM_LongestSeries(benchmark::State& state) {
 }
 BENCHMARK(BM_LongestSeries)->Unit(benchmark::kSecond)->Iterations(1);
 
-// The bare loop a series is held to: one bounded outcome a draw, taken
-// half by half from the same generator, and its class counted the
-// cheapest plain way: the classes 0 to 2 as sums of comparisons, the rest
-// by kind. A function of its own, aligned, as the floor's below.
+// The bare loop a series is held to: one bounded outcome a draw, taken as
+// the series takes them, two from each output the pair rule accepts, from
+// the same generator, and its class counted the cheapest plain way: the
+// classes 0 to 2 as sums of comparisons, the rest by kind. A function of
+// its own, aligned, as the floor's below.
 struct TBareCounts {
     std::uint32_t from2 = 0;
     std::uint32_t from1 = 0;
@@ -97,13 +99,21 @@ constexpr std::uint32_t AtOrAbove(std::uint32_t u, std::uint32_t start) {
                                                          std::int32_t draws) {
     quorx::TRandom local = generator;
     TBareCounts counts;
-    for (std::int32_t i = 0; i < draws; ++i) {
-        const std::uint32_t u = quorx::Below(local, quorx::engine::kOutcomes);
+    const auto count = [&counts](std::uint64_t wide) {
+        const auto u = static_cast<std::uint32_t>(wide);
         counts.from2 += AtOrAbove(u, quorx::engine::kClass2Start);
         counts.from1 += AtOrAbove(u, quorx::engine::kClass1Start);
         counts.from0 += AtOrAbove(u, quorx::engine::kClass0Start);
         if (u < quorx::engine::kTargetOutcomes) [[unlikely]] {
             ++counts.targetable[quorx::engine::KindOf(u)];
+        }
+    };
+    for (std::int32_t i = 0; i + 1 < draws;) {
+        const auto pair = quorx::engine::kOutcomePairs.Apply(local.Next64());
+        if (pair.accepted) {
+            count(pair.first);
+            count(pair.second);
+            i += 2;
         }
     }
     generator = local;
@@ -128,7 +138,7 @@ BENCHMARK(BM_BareLoop)->Unit(benchmark::kMillisecond);
     quorx::TRandom local = generator;
     std::uint32_t sink = 0;
     for (std::int64_t i = 0; i < values; ++i) {
-        sink += quorx::Below(local, 49);
+        sink += quorx::test::Below(local, 49);
     }
     generator = local;
     return sink;

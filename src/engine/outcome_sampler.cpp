@@ -3,21 +3,21 @@
 #include <algorithm>
 
 #include "logic/assert.h"
-#include "logic/bounded.h"
 
 namespace quorx::engine {
 
 namespace {
 
-// The outcomes in blocks of 2^20. A block that lies within the outcomes of
+// The outcomes in blocks of 2^17. A block that lies within the outcomes of
 // one of the classes 0 to 3 counts its draws in that class's field of a
 // packed sum; a block within the draws without a class counts nothing. A
 // block that a kind's edge runs through, or that holds the rarer classes,
 // is marked: its draws are counted one by one by their kind, and only
 // there can a series stop. With the target class 3 its blocks are marked
-// too. A draw falls in a marked block 1.4 times in a hundred (2.8 with the
-// target class 3).
-constexpr int kBlockShift = 20;
+// too. Three draws in a thousand fall in a marked block (two in a hundred
+// with the target class 3); the 4,588 entries take 36 kB, about what a
+// processor's fastest cache holds, and finer blocks would outgrow it.
+constexpr int kBlockShift = 17;
 constexpr std::size_t kBlocks = ((kOutcomes - 1) >> kBlockShift) + 1;
 constexpr int kPackedClasses = 4;
 constexpr int kFieldBits = 15;
@@ -31,14 +31,24 @@ using TBlockEntries = std::array<std::uint64_t, kBlocks>;
 
 constexpr TBlockEntries BlockEntries(bool markClass3) {
     TBlockEntries entries{};
+    // The kinds of the block's first and last outcomes, walked up with the
+    // blocks, which keeps this within what a compiler evaluates at compile
+    // time.
+    std::size_t firstKind = 0;
+    std::size_t lastKind = 0;
     for (std::size_t block = 0; block < kBlocks; ++block) {
         const auto first = static_cast<std::uint32_t>(block << kBlockShift);
         const auto last = static_cast<std::uint32_t>(
             std::min<std::uint64_t>(((block + 1) << kBlockShift) - 1, kOutcomes - 1));
-        const std::size_t kind = KindOf(first);
-        const std::uint8_t hitClass = KindClass(kind);
+        while (kKindStart[firstKind + 1] <= first) {
+            ++firstKind;
+        }
+        while (kKindStart[lastKind + 1] <= last) {
+            ++lastKind;
+        }
+        const std::uint8_t hitClass = KindClass(firstKind);
         const bool packed = hitClass < kPackedClasses && !(markClass3 && hitClass == 3);
-        if (kind != KindOf(last) || (hitClass != kNoHitClass && !packed)) {
+        if (hitClass != KindClass(lastKind) || (hitClass != kNoHitClass && !packed)) {
             entries[block] = kMarked;
         } else if (hitClass != kNoHitClass) {
             entries[block] = std::uint64_t{1} << (kFieldBits * hitClass);
@@ -50,42 +60,55 @@ constexpr TBlockEntries BlockEntries(bool markClass3) {
 constexpr TBlockEntries kEntries = BlockEntries(false);
 constexpr TBlockEntries kEntriesForTarget3 = BlockEntries(true);
 
+std::uint64_t EntryOf(const std::uint64_t* entries, std::uint64_t u) {
+    return entries[u >> kBlockShift];
+}
+
 }  // namespace
 
 TOutcomeSampler::TOutcomeSampler(TRandom& random, TStopTarget target)
-    : random_(random), targetKind_(kKinds) {
+    : random_(random),
+      targetKind_(kKinds),
+      entries_(target == THitClass{3} ? kEntriesForTarget3.data() : kEntries.data()) {
     for (std::size_t kind = 0; kind < kTargetKinds; ++kind) {
         if (target && KindClass(kind) == *target) {
             targetKind_ = kind;
         }
     }
-    entries_ = target == THitClass{3} ? kEntriesForTarget3.data() : kEntries.data();
 }
 
-bool TOutcomeSampler::Take(std::uint32_t u, TRound& round) {
-    round.last = u;
-    --round.left;
-    round.leftWhenTakenOneByOne = round.left;
-    const std::uint64_t entry = entries_[u >> kBlockShift];
-    if ((entry & kMarked) == 0) {
-        round.packed += entry;
-        return false;
-    }
+bool TOutcomeSampler::CountByKind(std::uint32_t u) {
     const std::size_t kind = KindOf(u);
     ++perKind_[kind];
     return kind == targetKind_;
 }
 
-TOutcomeSampler::TStop TOutcomeSampler::TakeHalves(std::uint64_t output, TRound& round) {
-    const TBoundedHalf high(static_cast<std::uint32_t>(output >> 32), kOutcomes);
-    const TBoundedHalf low(static_cast<std::uint32_t>(output), kOutcomes);
-    if (high.Accepted() && Take(high.Value(), round)) {
-        return TStop::kAtTheHighHalf;
+bool TOutcomeSampler::TakeOne(std::uint32_t u) {
+    last_ = u;
+    ++made_;
+    const std::uint64_t entry = EntryOf(entries_, u);
+    if ((entry & kMarked) == 0) {
+        Fold(entry);
+        return false;
     }
-    if (low.Accepted() && Take(low.Value(), round)) {
-        return TStop::kAtTheLowHalf;
+    return CountByKind(u);
+}
+
+TOutcomeSampler::TMarkedPair TOutcomeSampler::TakeMarkedPair(std::uint64_t output) {
+    const auto pair = kOutcomePairs.Apply(output);
+    TMarkedPair taken{0, 0};
+    for (const std::uint64_t u : {pair.first, pair.second}) {
+        ++taken.made;
+        const std::uint64_t entry = EntryOf(entries_, u);
+        if ((entry & kMarked) == 0) {
+            taken.packed += entry;
+        } else if (CountByKind(static_cast<std::uint32_t>(u))) {
+            // The target on the first: the second is not drawn.
+            targetReached_ = true;
+            break;
+        }
     }
-    return TStop::kNone;
+    return taken;
 }
 
 void TOutcomeSampler::Fold(std::uint64_t packed) {
@@ -94,76 +117,73 @@ void TOutcomeSampler::Fold(std::uint64_t packed) {
     }
 }
 
+TPairRule<std::uint64_t>::TPair TOutcomeSampler::NextPair(TRandom& random) const {
+    TPairRule<std::uint64_t>::TPair pair = kOutcomePairs.Apply(random.Next64());
+    while (!pair.accepted) {
+        pair = kOutcomePairs.Apply(random.Next64());
+    }
+    return pair;
+}
+
 std::uint32_t TOutcomeSampler::Draw(std::uint32_t count) {
     QUORX_ASSERT(count >= 1 && !targetReached_);
-    // A copy and local counts stay in registers through the loop.
+    const std::uint32_t before = made_;
+    // The second of the last pair first.
+    if (pending_) {
+        const std::uint32_t u = *pending_;
+        pending_.reset();
+        targetReached_ = TakeOne(u);
+    }
+    // Whole pairs, in rounds the packed sum can take. A copy of the
+    // generator and local counts stay in registers through the loop; an
+    // output the rule rejects (one in 2,700) or a pair with a draw in a
+    // marked block (one in 170) leaves it for the few lines below it.
     TRandom random = random_;
     const std::uint64_t* const entries = entries_;
-    std::uint32_t made = 0;
-    bool reached = false;
-    TRound round{0, 0, last_, 0};
-
-    // A pending half first: one draw at a time until whole outputs are next.
-    while (!reached && made < count && random.HasPendingHalf()) {
-        round = TRound{1, 0, 0, 0};
-        reached = Take(Below(random, kOutcomes), round);
-        Fold(round.packed);
-        ++made;
-    }
-    // Two draws an output, in rounds the packed sum can take; a rejected
-    // half or a marked block (one output in 15) takes the halves one by one.
-    while (!reached && count - made >= 2) {
-        const std::uint32_t draws = std::min(count - made, kDrawsPerFold);
-        round.left = draws;
-        round.leftWhenTakenOneByOne = draws;
-        round.packed = 0;
-        std::uint32_t left = draws;
+    while (!targetReached_ && count - (made_ - before) >= 2) {
+        std::uint32_t left = std::min(count - (made_ - before), kDrawsPerFold);
+        const std::uint32_t round = left;
         std::uint64_t packed = 0;
-        std::uint64_t lastWholeOutput = 0;
+        // The loop ends on an output that made draws: the round's last.
+        std::uint64_t output = 0;
         while (left >= 2) {
-            const std::uint64_t output = random.Next64();
-            const TBoundedHalf high(static_cast<std::uint32_t>(output >> 32), kOutcomes);
-            const TBoundedHalf low(static_cast<std::uint32_t>(output), kOutcomes);
-            const std::uint64_t highEntry = entries[high.Value() >> kBlockShift];
-            const std::uint64_t lowEntry = entries[low.Value() >> kBlockShift];
-            if (!TBoundedHalf::BothAccepted(high, low) || ((highEntry | lowEntry) & kMarked) != 0)
-                [[unlikely]] {
-                round.left = left;
-                const TStop stop = TakeHalves(output, round);
-                left = round.left;
-                if (stop != TStop::kNone) {
-                    if (stop == TStop::kAtTheHighHalf) {
-                        random.LeaveLowHalfPending(output);
-                    }
-                    reached = true;
+            output = random.Next64();
+            const auto pair = kOutcomePairs.Apply(output);
+            const std::uint64_t first = EntryOf(entries, pair.first);
+            const std::uint64_t second = EntryOf(entries, pair.second);
+            if (!pair.accepted || ((first | second) & kMarked) != 0) [[unlikely]] {
+                if (!pair.accepted) {
+                    continue;
+                }
+                const TMarkedPair taken = TakeMarkedPair(output);
+                packed += taken.packed;
+                left -= taken.made;
+                if (targetReached_) {
                     break;
                 }
                 continue;
             }
-            packed += highEntry + lowEntry;
+            packed += first + second;
             left -= 2;
-            lastWholeOutput = output;
         }
-        made += draws - left;
-        if (left != round.leftWhenTakenOneByOne) {
-            round.last =
-                TBoundedHalf(static_cast<std::uint32_t>(lastWholeOutput), kOutcomes).Value();
+        Fold(packed);
+        made_ += round - left;
+        const auto pair = kOutcomePairs.Apply(output);
+        // The first of the round's last pair only where the target stopped
+        // the series there.
+        last_ = static_cast<std::uint32_t>((round - left) % 2 == 1 ? pair.first : pair.second);
+    }
+    // One draw left: the first of a new pair, the second waiting for the
+    // next call.
+    if (!targetReached_ && made_ - before < count) {
+        const auto pair = NextPair(random);
+        targetReached_ = TakeOne(static_cast<std::uint32_t>(pair.first));
+        if (!targetReached_) {
+            pending_ = static_cast<std::uint32_t>(pair.second);
         }
-        Fold(packed + round.packed);
     }
-    // One draw left: it may leave a low half pending.
-    if (!reached && made < count) {
-        round = TRound{1, 0, 0, 0};
-        reached = Take(Below(random, kOutcomes), round);
-        Fold(round.packed);
-        ++made;
-    }
-
     random_ = random;
-    last_ = round.last;
-    made_ += made;
-    targetReached_ = reached;
-    return made;
+    return made_ - before;
 }
 
 std::uint32_t TOutcomeSampler::LastOutcome() const {

@@ -3,19 +3,28 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "engine/outcomes.h"
+#include "logic/bounded.h"
 #include "logic/random.h"
 #include "logic/run_result.h"
 #include "logic/series.h"
 
 namespace quorx::engine {
 
-// The draws of a series, each one outcome (outcomes.h) taken from the
-// generator as a uniform number below kOutcomes by the bounded rule
-// (bounded.h), half by half in the generator's order, and counted by
-// class; a series that stops at a target stops at the first draw of its
-// class.
+// The rule that takes a series' outcomes from the generator: two from each
+// whole 64-bit output, uniform below kOutcomes, one output in 2,700
+// rejected (bounded.h).
+inline constexpr TPairRule<std::uint64_t> kOutcomePairs{kOutcomes};
+
+// The draws of a series, each one outcome (outcomes.h), taken from the
+// generator's outputs by kOutcomePairs in the order of the outputs, the
+// first of a pair before the second, and counted by class; a series that
+// stops at a target stops at the first draw of its class. The second of a
+// pair not drawn yet waits for the next call; what is left of a pair when
+// the series ends is dropped, and the next taker starts at the next
+// output.
 //
 // The sampler holds the generator from construction on; nothing else may
 // draw from it while the sampler makes draws.
@@ -38,31 +47,30 @@ public:
     THitCounters Counters() const;
 
 private:
-    // What the draws taken one by one change of a round of Draw().
-    struct TRound {
-        std::uint32_t left;                   // the draws the round may still make
-        std::uint32_t leftWhenTakenOneByOne;  // left after the last such draw
-        std::uint32_t last;                   // its outcome
-        std::uint64_t packed;                 // the packed sum of such draws
+    // Effect: makes the draw of outcome u on its own: counted by its
+    // block's entry, or in a marked block by its kind. Whether it reached
+    // the target.
+    bool TakeOne(std::uint32_t u);
+    // Effect: counts outcome u by its kind. Whether it is of the target class.
+    bool CountByKind(std::uint32_t u);
+    // The draws of an accepted pair of which one falls in a marked block,
+    // the first first: their entries' sum, and how many were made, two, or
+    // one where the target stopped the series at the first.
+    struct TMarkedPair {
+        std::uint64_t packed;
+        std::uint32_t made;
     };
-
-    // Effect: makes the draw of outcome u: counted by its block's entry, or
-    // in a marked block by its kind. Whether it reached the target.
-    bool Take(std::uint32_t u, TRound& round);
-
+    // Out of line, so that the loop over whole pairs keeps its registers.
+    [[gnu::noinline]] TMarkedPair TakeMarkedPair(std::uint64_t output);
     // Effect: adds the fields of a packed sum to the counters.
     void Fold(std::uint64_t packed);
-
-    enum class TStop { kNone, kAtTheHighHalf, kAtTheLowHalf };
-
-    // Effect: makes the draws of output's halves the bounded rule accepts,
-    // one by one, up to the first of the target class. Where it stopped,
-    // if it did. Out of line, so that the loop over whole outputs keeps
-    // its registers.
-    [[gnu::noinline]] TStop TakeHalves(std::uint64_t output, TRound& round);
+    // Effect: takes outputs up to the first the rule accepts.
+    TPairRule<std::uint64_t>::TPair NextPair(TRandom& random) const;
 
     TRandom& random_;
     std::size_t targetKind_;  // kKinds for none
+    const std::uint64_t* entries_;
+    std::optional<std::uint32_t> pending_;
     bool targetReached_ = false;
     std::uint32_t made_ = 0;
     std::uint32_t last_ = 0;
@@ -70,7 +78,6 @@ private:
     // their class 0 to 3 in whole blocks of outcomes (the blocks' entries).
     std::array<std::uint32_t, kKinds> perKind_{};
     std::array<std::uint32_t, 4> common_{};
-    const std::uint64_t* entries_;
 };
 
 }  // namespace quorx::engine

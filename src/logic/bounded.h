@@ -1,67 +1,82 @@
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
 
 #include "logic/assert.h"
-#include "logic/random.h"
 
 namespace quorx {
 
-// Uniform integers below a bound n from the generator's 32-bit halves, by
-// D. Lemire's multiply-and-reject ("Fast Random Integer Generation in an
-// Interval", ACM Transactions on Modeling and Computer Simulation, 2019).
+// Two uniform integers below a bound n from one random word, by the
+// multiplication chain of N. Brackett-Rozinsky and D. Lemire, "Batched
+// Ranged Random Integer Generation" (Software: Practice and Experience,
+// 2024).
 //
-// The half x times n has its value, floor(x * n / 2^32), in its high 32
-// bits. Each value comes from floor(2^32 / n) or one more halves; the
-// halves whose product has its low 32 bits below 2^32 mod n are exactly one
-// too many for their value, so rejecting them leaves every value below n
-// exactly floor(2^32 / n) halves. With n a constant the threshold is one
-// too, and the rejection costs one comparison.
+// The W-bit word x times n has the first value in its high W bits and a
+// residue in its low W bits; the residue times n has the second value in
+// its high W bits and the final residue in its low ones. Read as
+// first * n + second, the pair is floor(x * n^2 / 2^W), and the final
+// residue is x * n^2 mod 2^W, so each pair comes from floor(2^W / n^2) or
+// one more words. Rejecting exactly the words whose final residue lies
+// below 2^W mod n^2 leaves each pair floor(2^W / n^2) words: the two values
+// are then exactly uniform and independent. A rejected word gives neither.
+//
+// The program takes its series' outcomes so, two from each 64-bit output
+// of the generator; at their bound of 601,304,088 one output in 2,700 is
+// rejected. The narrower words are there so that the tests can prove the
+// rule over every word.
+template <typename Word>
+struct TWiderThan;
+template <>
+struct TWiderThan<std::uint16_t> {
+    using Type = std::uint32_t;
+};
+template <>
+struct TWiderThan<std::uint32_t> {
+    using Type = std::uint64_t;
+};
+template <>
+struct TWiderThan<std::uint64_t> {
+    __extension__ using Type = unsigned __int128;
+};
 
-// Precondition: n >= 1.
-// 2^32 mod n: halves whose product's low half lies below it are rejected.
-constexpr std::uint32_t RejectThreshold(std::uint32_t n) {
-    QUORX_ASSERT(n >= 1);
-    return static_cast<std::uint32_t>(-n) % n;
-}
-
-// Precondition: n >= 1.
-// One half under the rule: the product of the half and n.
-class TBoundedHalf {
+template <typename Word>
+class TPairRule {
 public:
-    constexpr TBoundedHalf(std::uint32_t half, std::uint32_t n)
-        : product_(std::uint64_t{half} * n), threshold_(RejectThreshold(n)) {}
+    using Wide = typename TWiderThan<Word>::Type;
+    static constexpr int kBits = 8 * sizeof(Word);
 
-    // Below n, whether accepted or not.
-    constexpr std::uint32_t Value() const { return static_cast<std::uint32_t>(product_ >> 32); }
-    constexpr bool Accepted() const { return Residue() >= threshold_; }
+    // One word under the rule.
+    struct TPair {
+        Word first;
+        Word second;
+        bool accepted;
+    };
 
-    // Precondition: a and b are of the same bound.
-    // Whether both halves are accepted, in one comparison.
-    static constexpr bool BothAccepted(const TBoundedHalf& a, const TBoundedHalf& b) {
-        return std::min(a.Residue(), b.Residue()) >= a.threshold_;
+    // Precondition: n >= 1 and n * n <= 2^W.
+    constexpr explicit TPairRule(Word n) : n_(n), threshold_(Threshold(n)) {}
+
+    constexpr Word Bound() const { return n_; }
+    // 2^W mod n^2: a word whose final residue lies below it is rejected.
+    constexpr Word RejectThreshold() const { return threshold_; }
+
+    // The values of x, below the bound, whether accepted or not.
+    constexpr TPair Apply(Word x) const {
+        const Wide first = Wide{x} * n_;
+        const Wide second = Wide{static_cast<Word>(first)} * n_;
+        return {static_cast<Word>(first >> kBits), static_cast<Word>(second >> kBits),
+                static_cast<Word>(second) >= threshold_};
     }
 
 private:
-    // The product's low half, which decides the rejection.
-    constexpr std::uint32_t Residue() const { return static_cast<std::uint32_t>(product_); }
-
-    std::uint64_t product_;
-    std::uint32_t threshold_;
-};
-
-// Precondition: n >= 1.
-// Effect: takes the generator's next half, or more while they are
-// rejected; the chain's values left of its current half stay for
-// NextValue().
-// A uniform integer 0 to n - 1.
-constexpr std::uint32_t Below(TRandom& random, std::uint32_t n) {
-    TBoundedHalf taken(random.NextHalf(), n);
-    while (!taken.Accepted()) {
-        taken = TBoundedHalf(random.NextHalf(), n);
+    static constexpr Word Threshold(Word n) {
+        QUORX_ASSERT(n >= 1);
+        QUORX_ASSERT(Wide{n} * n <= (Wide{1} << kBits));
+        const Wide square = Wide{n} * n;
+        return static_cast<Word>(((Wide{1} << kBits) % square));
     }
-    return taken.Value();
-}
+
+    Word n_;
+    Word threshold_;
+};
 
 }  // namespace quorx

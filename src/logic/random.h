@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "logic/assert.h"
 #include "logic/value_chain.h"
 
 namespace quorx {
@@ -15,13 +14,13 @@ namespace quorx {
 // passes it by reference; every test, benchmark and fuzz target builds its
 // own.
 //
-// Its outputs are taken as 32-bit halves, high half first, the low half
-// pending for the next taker. The values 0 to 48 that tips and single
-// draws take come four from each half by the multiplication chain
-// (value_chain.h): exactly uniform and independent. A half the chain
-// rejects gives none. A series takes whole halves for its outcomes
-// (bounded.h); the chain's values left of its current half stay for the
-// next tip or single draw.
+// Tips and single draws take its outputs as 32-bit halves, high half
+// first, the low half pending for the next taker, and their values 0 to 48
+// four from each half by the multiplication chain (value_chain.h): exactly
+// uniform and independent. A half the chain rejects gives none. A series
+// takes whole outputs, two outcomes from each (bounded.h); a pending half
+// and the chain's values left of its current half stay for the next tip or
+// single draw.
 class TRandom {
 public:
     constexpr explicit TRandom(std::uint64_t seed = 0) : state_(seed) {}
@@ -36,11 +35,9 @@ public:
     // Effect: reseeds from the current time of day.
     void Randomize();
 
-    // Precondition: no half is pending.
-    // Effect: advances the stream by one 64-bit output.
-    // The next two halves at once, the high one in the upper 32 bits.
+    // Effect: advances the stream by one 64-bit output; a pending half and
+    // the chain's values stay as they are.
     constexpr std::uint64_t Next64() {
-        QUORX_ASSERT(!hasPendingHalf_);
         state_ += kIncrement;
         return Mix(state_);
     }
@@ -56,15 +53,6 @@ public:
         pendingHalf_ = static_cast<std::uint32_t>(x);
         hasPendingHalf_ = true;
         return static_cast<std::uint32_t>(x >> 32);
-    }
-
-    // Precondition: no half is pending, and output is what Next64() gave last.
-    // Effect: leaves output's low half pending, as if NextHalf() had taken
-    // only its high half.
-    constexpr void LeaveLowHalfPending(std::uint64_t output) {
-        QUORX_ASSERT(!hasPendingHalf_ && output == Mix(state_));
-        pendingHalf_ = static_cast<std::uint32_t>(output);
-        hasPendingHalf_ = true;
     }
 
     constexpr bool HasPendingHalf() const { return hasPendingHalf_; }

@@ -8,12 +8,12 @@
 #include "engine/outcomes.h"
 #include "engine/run_draws.h"
 #include "engine/tip_outcomes.h"
-#include "logic/bounded.h"
 #include "logic/draw.h"
 #include "logic/random.h"
 #include "logic/run_result.h"
 #include "logic/series.h"
 #include "logic/tip.h"
+#include "support/engine/series_outcomes.h"
 
 namespace quorx::test {
 namespace {
@@ -84,10 +84,11 @@ std::string SeriesText(std::uint64_t seed, TStopTarget target) {
 std::string OutcomesText(std::uint64_t seed) {
     TRandom random(seed);
     const engine::TTipOutcomes outcomes(kTip);
+    test::TSeriesOutcomes taken;
     std::string text = SeedText(seed);
     text += " outcomes:";
     for (int i = 0; i < kOutcomesShown; ++i) {
-        const std::uint32_t u = Below(random, engine::kOutcomes);
+        const std::uint32_t u = taken.Next(random);
         AppendNumber(text, u);
         text += " =";
         AppendDraw(text, outcomes.Draw(u));

@@ -53,9 +53,9 @@ TEST(LongRun, TheLargestDrawCountRunsToTheEnd) {
 
 // With a target and a count of 1 the progress sum climbs by 100 a draw and
 // leaves the int range after 21,474,837 draws; this seed's first six comes
-// after 31,886,988 draws.
+// after 37,580,237 draws.
 TEST(LongRun, TargetRunPastTheIntRangeKeepsPositionsDefined) {
-    TRandom random(1);
+    TRandom random(26);
     std::uint64_t calls = 0;
     int last = 0;
     bool descended = false;
@@ -64,7 +64,7 @@ TEST(LongRun, TargetRunPastTheIntRangeKeepsPositionsDefined) {
         last = position;
         ++calls;
     });
-    EXPECT_EQ(r.drawsPerformed, 31886988U);
+    EXPECT_EQ(r.drawsPerformed, 37580237U);
     // A new position every draw up to the largest int, which then stays.
     EXPECT_EQ(calls, 21474837U);
     EXPECT_EQ(last, INT_MAX);
@@ -75,7 +75,7 @@ TEST(LongRun, TargetRunPastTheIntRangeKeepsPositionsDefined) {
 }
 
 // The rarest class, one draw in 13,983,816, against the model draw by
-// draw: this seed's first six comes after 6,549,553 draws.
+// draw: this seed's first six comes after 9,234,426 draws.
 TEST(LongRun, StopAtTheFirstSixAsModelled) {
     test::ExpectSeriesAsModelled(TRandom(3), {2, 13, 24, 31, 38, 49}, kTargetDrawLimit,
                                  ProgressStep(1'000'000), THitClass{6});

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "engine/tip_outcomes.h"
-#include "logic/bounded.h"
 #include "logic/evaluation.h"
 #include "logic/random.h"
 #include "outcome_check.h"
+#include "support/logic/below.h"
 #include "support/logic/case_name.h"
 #include "support/logic/marks_of.h"
 
@@ -132,7 +132,7 @@ TEST(TipOutcomes, EveryNumberIsARealDrawOfItsClass) {
             }
         }
         for (int i = 0; i < 100000; ++i) {
-            numbers.push_back(Below(random, kOutcomes));
+            numbers.push_back(test::Below(random, kOutcomes));
         }
         std::unordered_set<std::uint32_t> ranks;
         std::unordered_set<std::uint32_t> seen;

@@ -37,67 +37,51 @@ TEST_P(EnginePreconditions, StopAtTheBrokenRule) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, EnginePreconditions,
-    ::testing::Values(BrokenRuleCase{"OutcomesOfAnIncompleteTip",
-                                     [] {
-                                         TTipOutcomes({3, 11, 19, 27, 35, 0});
-                                     },
-                                     "precondition failed: TipCount\\(tip\\) == kTipSlots"},
-                      BrokenRuleCase{"OutcomePastTheLast",
-                                     [] { TTipOutcomes(kTip).Draw(kOutcomes); },
-                                     "precondition failed: u < kOutcomes"},
-                      BrokenRuleCase{"ProgressSumWithoutAStep", [] { TProgressSum(0.0, 0.0); },
-                                     "precondition failed: .*step > 0.0"},
-                      BrokenRuleCase{"ProgressSumFromInfinity",
-                                     [] { TProgressSum(kInfinity, 1.0); },
-                                     "precondition failed: .*isfinite\\(sum\\)"},
-                      BrokenRuleCase{"ProgressSumBelowNaN",
-                                     [] { TProgressSum(0.0, 1.0).AdditionsBelow(std::nan(""), 5); },
-                                     "precondition failed: !std::isnan\\(bound\\)"},
-                      BrokenRuleCase{"PositionEndOfANegativePosition", [] { PositionEnd(-1); },
-                                     "precondition failed: position >= 0"},
-                      BrokenRuleCase{"SamplerAskedForNoDraw",
-                                     [] {
-                                         TRandom random(1);
-                                         TOutcomeSampler(random, std::nullopt).Draw(0);
-                                     },
-                                     "precondition failed: count >= 1"},
-                      BrokenRuleCase{"SamplerDrawingPastTheTarget",
-                                     [] {
-                                         TRandom random(1);
-                                         TOutcomeSampler sampler(random, THitClass{3});
-                                         while (!sampler.TargetReached()) {
-                                             sampler.Draw(1000);
-                                         }
-                                         sampler.Draw(1);
-                                     },
-                                     "precondition failed: .*!targetReached_"},
-                      BrokenRuleCase{"LastOutcomeBeforeAnyDraw",
-                                     [] {
-                                         TRandom random(1);
-                                         TOutcomeSampler(random, std::nullopt).LastOutcome();
-                                     },
-                                     "precondition failed: made_ > 0"},
-                      BrokenRuleCase{"WholeOutputWithAHalfPending",
-                                     [] {
-                                         TRandom random(1);
-                                         random.NextHalf();
-                                         random.Next64();
-                                     },
-                                     "precondition failed: !hasPendingHalf_"},
-                      BrokenRuleCase{"LowHalfOfAnotherOutputLeftPending",
-                                     [] {
-                                         TRandom random(1);
-                                         const std::uint64_t output = random.Next64();
-                                         random.Next64();
-                                         random.LeaveLowHalfPending(output);
-                                     },
-                                     "precondition failed: .*output == Mix\\(state_\\)"},
-                      BrokenRuleCase{"BelowZero",
-                                     [] {
-                                         TRandom random(1);
-                                         Below(random, 0);
-                                     },
-                                     "precondition failed: n >= 1"}),
+    ::testing::Values(
+        BrokenRuleCase{"OutcomesOfAnIncompleteTip",
+                       [] {
+                           TTipOutcomes({3, 11, 19, 27, 35, 0});
+                       },
+                       "precondition failed: TipCount\\(tip\\) == kTipSlots"},
+        BrokenRuleCase{"OutcomePastTheLast", [] { TTipOutcomes(kTip).Draw(kOutcomes); },
+                       "precondition failed: u < kOutcomes"},
+        BrokenRuleCase{"ProgressSumWithoutAStep", [] { TProgressSum(0.0, 0.0); },
+                       "precondition failed: .*step > 0.0"},
+        BrokenRuleCase{"ProgressSumFromInfinity", [] { TProgressSum(kInfinity, 1.0); },
+                       "precondition failed: .*isfinite\\(sum\\)"},
+        BrokenRuleCase{"ProgressSumBelowNaN",
+                       [] { TProgressSum(0.0, 1.0).AdditionsBelow(std::nan(""), 5); },
+                       "precondition failed: !std::isnan\\(bound\\)"},
+        BrokenRuleCase{"PositionEndOfANegativePosition", [] { PositionEnd(-1); },
+                       "precondition failed: position >= 0"},
+        BrokenRuleCase{"SamplerAskedForNoDraw",
+                       [] {
+                           TRandom random(1);
+                           TOutcomeSampler(random, std::nullopt).Draw(0);
+                       },
+                       "precondition failed: count >= 1"},
+        BrokenRuleCase{"SamplerDrawingPastTheTarget",
+                       [] {
+                           TRandom random(1);
+                           TOutcomeSampler sampler(random, THitClass{3});
+                           while (!sampler.TargetReached()) {
+                               sampler.Draw(1000);
+                           }
+                           sampler.Draw(1);
+                       },
+                       "precondition failed: .*!targetReached_"},
+        BrokenRuleCase{"LastOutcomeBeforeAnyDraw",
+                       [] {
+                           TRandom random(1);
+                           TOutcomeSampler(random, std::nullopt).LastOutcome();
+                       },
+                       "precondition failed: made_ > 0"},
+        BrokenRuleCase{"PairsBelowZero",
+                       [] { [[maybe_unused]] const TPairRule<std::uint64_t> rule(0); },
+                       "precondition failed: n >= 1"},
+        BrokenRuleCase{"PairsOfABoundWhoseSquareOverflows",
+                       [] { [[maybe_unused]] const TPairRule<std::uint16_t> rule(257); },
+                       "precondition failed: Wide\\{n\\} \\* n <= "}),
     CaseName());
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/outcomes.h"
-#include "logic/bounded.h"
 #include "logic/draw.h"
 #include "logic/evaluation.h"
 #include "logic/random.h"
@@ -15,6 +14,7 @@
 #include "logic/tip.h"
 #include "series_expectations.h"
 #include "support/engine/series_model.h"
+#include "support/engine/series_outcomes.h"
 
 namespace quorx::engine {
 namespace {
@@ -55,8 +55,9 @@ using TSeriesParam = std::tuple<std::uint64_t, std::int32_t, TStart>;
 
 class SeriesMatchesModel : public ::testing::TestWithParam<TSeriesParam> {};
 
-// Seed 33 has its first high half rejected by the bounded rule, seed 47
-// its first low half; every series of a few hundred draws meets some.
+// Seed 1686 has its first output rejected by the pair rule; every series
+// of a few hundred draws meets pairs in marked blocks, and of an odd
+// count, the second of a pair left over.
 TEST_P(SeriesMatchesModel, WithoutTarget) {
     const auto [seed, n, start] = GetParam();
     ExpectSeriesAsModelled(Started(seed, start), kTip, static_cast<std::uint32_t>(n),
@@ -64,7 +65,7 @@ TEST_P(SeriesMatchesModel, WithoutTarget) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, SeriesMatchesModel,
-                         ::testing::Combine(::testing::Values(1U, 33U, 47U, 20261215U),
+                         ::testing::Combine(::testing::Values(1U, 1686U, 20261215U),
                                             ::testing::Values(2, 3, 99, 100, 101, 1000, 65536),
                                             ::testing::Values(TStart::kFresh, TStart::kAfterAValue,
                                                               TStart::kAfterAHalf)),
@@ -158,26 +159,24 @@ TEST(Series, TargetNotReachedEndsAtTheLimitWithZeroCount) {
     EXPECT_EQ(r.counters[6], 0U);
 }
 
-// A seed whose first outcome is of class 3: the series stops after it, the
-// low half of its output left for what comes next.
-TEST(Series, TargetInTheFirstDrawEndsAfterOneDraw) {
-    std::uint64_t seed = 0;
-    while (true) {
-        TRandom probe(seed);
-        if (HitClassOf(Below(probe, kOutcomes)) == 3 && probe.HasPendingHalf()) {
-            break;
+// Seed 3's first outcome is of class 3, seed 50's second: the series
+// stops after it, with the one output it took; the second of seed 3's pair
+// is not drawn, and the next taker starts at the next output.
+TEST(Series, TargetInTheFirstPairEndsThere) {
+    for (const auto& [seed, draws] : {std::pair{3U, 1U}, std::pair{50U, 2U}}) {
+        TRandom random(seed);
+        TRandom model(seed);
+        test::TSeriesOutcomes outcomes;
+        for (std::uint32_t i = 0; i < draws; ++i) {
+            EXPECT_EQ(HitClassOf(outcomes.Next(model)) == 3, i + 1 == draws) << seed;
         }
-        ++seed;
+        const TRunResult r = RunDraws(random, kTip, 1000, THitClass{3});
+        EXPECT_EQ(r.drawsPerformed, draws) << seed;
+        EXPECT_EQ(r.counters[3], 1U) << seed;
+        EXPECT_EQ(r.lastEvaluation.hits, 3) << seed;
+        EXPECT_FALSE(r.lastEvaluation.supplementaryHit) << seed;
+        EXPECT_EQ(random, model) << seed;
     }
-    TRandom random(seed);
-    TRandom model(seed);
-    Below(model, kOutcomes);
-    const TRunResult r = RunDraws(random, kTip, 1000, THitClass{3});
-    EXPECT_EQ(r.drawsPerformed, 1U);
-    EXPECT_EQ(r.counters[3], 1U);
-    EXPECT_EQ(r.lastEvaluation.hits, 3);
-    EXPECT_FALSE(r.lastEvaluation.supplementaryHit);
-    EXPECT_EQ(random, model);
 }
 
 // The positions a bar sees: rising to exactly 100 at the last draw, each once.

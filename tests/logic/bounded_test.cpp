@@ -10,65 +10,79 @@
 namespace quorx {
 namespace {
 
-TEST(Bounded, RejectThresholdIsTwoToThe32ModN) {
-    for (const std::uint32_t n : {1U, 2U, 3U, 49U, 1000U, 601304088U, 1U << 31, 0xffffffffU}) {
-        EXPECT_EQ(RejectThreshold(n), (std::uint64_t{1} << 32) % n) << n;
+__extension__ using U128 = unsigned __int128;
+
+// Every word of 16 bits through the rule at every bound whose square fits:
+// each pair, read as first * n + second, must come from exactly
+// floor(2^16 / n^2) words, and exactly 2^16 mod n^2 words be rejected.
+TEST(PairRule, EverySixteenBitWordAtEveryBound) {
+    constexpr std::uint32_t kWords = 1U << 16;
+    for (std::uint32_t n = 1; n <= 256; ++n) {
+        const TPairRule<std::uint16_t> rule(static_cast<std::uint16_t>(n));
+        const std::uint32_t pairs = n * n;
+        std::vector<std::uint32_t> seen(pairs, 0);
+        std::uint32_t rejected = 0;
+        for (std::uint32_t x = 0; x < kWords; ++x) {
+            const auto pair = rule.Apply(static_cast<std::uint16_t>(x));
+            ASSERT_LT(pair.first, n);
+            ASSERT_LT(pair.second, n);
+            if (pair.accepted) {
+                ++seen[pair.first * n + pair.second];
+            } else {
+                ++rejected;
+            }
+        }
+        for (std::uint32_t v = 0; v < pairs; ++v) {
+            ASSERT_EQ(seen[v], kWords / pairs) << "bound " << n << ", pair " << v;
+        }
+        EXPECT_EQ(rejected, kWords % pairs) << n;
+        EXPECT_EQ(rule.RejectThreshold(), kWords % pairs) << n;
     }
-    EXPECT_EQ(RejectThreshold(601304088), 85838680U);
 }
 
-TEST(Bounded, StaysBelowTheBound) {
-    TRandom g(1);
-    for (const std::uint32_t n : {1U, 2U, 3U, 49U, 601304088U, 1U << 31, 0xffffffffU}) {
-        for (int i = 0; i < 10000; ++i) {
-            ASSERT_LT(Below(g, n), n);
+// The program's instance, 64-bit words at the outcomes' bound, against
+// the identity the rule rests on, worked out here in 128 bits: the pair is
+// floor(x * n^2 / 2^64) and x is rejected exactly when x * n^2 mod 2^64
+// lies below 2^64 mod n^2.
+TEST(PairRule, SixtyFourBitWordsAtTheOutcomesBound) {
+    constexpr std::uint64_t kN = 601304088;
+    constexpr std::uint64_t kSquare = kN * kN;
+    const TPairRule<std::uint64_t> rule(kN);
+    constexpr auto kThreshold = static_cast<std::uint64_t>((U128{1} << 64) % kSquare);
+    EXPECT_EQ(rule.RejectThreshold(), kThreshold);
+    EXPECT_EQ(kThreshold, 6847155188452672ULL);
+
+    const auto expectAsTheIdentity = [&](std::uint64_t x) {
+        const U128 product = U128{x} * kSquare;
+        const auto pairs = static_cast<std::uint64_t>(product >> 64);
+        const auto residue = static_cast<std::uint64_t>(product);
+        const auto pair = rule.Apply(x);
+        ASSERT_EQ(pair.first * kN + pair.second, pairs) << x;
+        ASSERT_EQ(pair.accepted, residue >= kThreshold) << x;
+    };
+    // The ends, and the words about the first and last rejected ones of
+    // each of the first and last pairs.
+    for (const std::uint64_t x :
+         {std::uint64_t{0}, std::uint64_t{1}, ~std::uint64_t{0}, ~std::uint64_t{0} - 1}) {
+        expectAsTheIdentity(x);
+    }
+    constexpr std::uint64_t kWordsPerPair = 51;  // floor(2^64 / n^2)
+    for (const std::uint64_t pair : {std::uint64_t{1}, std::uint64_t{2}, kSquare - 1}) {
+        const auto start = static_cast<std::uint64_t>(((U128{pair} << 64) + kSquare - 1) / kSquare);
+        for (std::uint64_t x = start - 2; x != start + kWordsPerPair + 3; ++x) {
+            expectAsTheIdentity(x);
         }
     }
-}
-
-// The halves at the edges of the rule for the outcomes' bound: the value
-// of a half is its product's high half, and the first halves of each
-// value, whose products' low halves lie below 2^32 mod n, are rejected.
-TEST(Bounded, EdgesOfTheRule) {
-    constexpr std::uint32_t kN = 601304088;
-    EXPECT_FALSE(TBoundedHalf(0, kN).Accepted());
-    EXPECT_EQ(TBoundedHalf(0, kN).Value(), 0U);
-    EXPECT_TRUE(TBoundedHalf(1, kN).Accepted());
-    EXPECT_EQ(TBoundedHalf(0xffffffffU, kN).Value(), kN - 1);
-    EXPECT_TRUE(TBoundedHalf(0xffffffffU, kN).Accepted());
-    // 2^32 / n = 7.14...: value 1 begins at half 8, whose product's low
-    // half is 8 n - 2^32 = 515,465,408: accepted.
-    EXPECT_EQ(TBoundedHalf(7, kN).Value(), 0U);
-    EXPECT_EQ(TBoundedHalf(8, kN).Value(), 1U);
-    EXPECT_TRUE(TBoundedHalf(8, kN).Accepted());
-    // Value 6 begins at half 43 with a low half of 43 n - 6 * 2^32 =
-    // 86,272,008, just above the threshold; value 7 at half 50 with
-    // 433,328, below it.
-    EXPECT_EQ(TBoundedHalf(43, kN).Value(), 6U);
-    EXPECT_TRUE(TBoundedHalf(43, kN).Accepted());
-    EXPECT_EQ(TBoundedHalf(50, kN).Value(), 7U);
-    EXPECT_FALSE(TBoundedHalf(50, kN).Accepted());
-}
-
-// Below() takes halves in the generator's order and returns the value of
-// the first one the rule accepts.
-TEST(Bounded, TakesTheFirstAcceptedHalf) {
-    constexpr std::uint32_t kN = 601304088;
-    TRandom random(20261220);
-    TRandom halves = random;
+    TRandom random(20261217);
     int rejected = 0;
-    for (int i = 0; i < 100000; ++i) {
-        TBoundedHalf half(halves.NextHalf(), kN);
-        while (!half.Accepted()) {
-            ++rejected;
-            half = TBoundedHalf(halves.NextHalf(), kN);
-        }
-        ASSERT_EQ(Below(random, kN), half.Value()) << i;
-        ASSERT_EQ(random, halves) << i;
+    for (int i = 0; i < 1'000'000; ++i) {
+        const std::uint64_t x = random.Next64();
+        expectAsTheIdentity(x);
+        rejected += rule.Apply(x).accepted ? 0 : 1;
     }
-    // One half in 50 is rejected.
-    EXPECT_GT(rejected, 1500);
-    EXPECT_LT(rejected, 2600);
+    // One output in 2,700 is rejected: about 370 of a million.
+    EXPECT_GT(rejected, 250);
+    EXPECT_LT(rejected, 500);
 }
 
 }  // namespace

@@ -5,9 +5,9 @@
 #include <array>
 #include <cstdint>
 
-#include "logic/bounded.h"
 #include "logic/value_chain.h"
 #include "support/logic/batched_chain.h"
+#include "support/logic/below.h"
 
 namespace quorx {
 namespace {
@@ -47,19 +47,21 @@ TEST(Random, RandomizeReseedsFromTheClock) {
     EXPECT_FALSE(random.HasPendingHalf());
 }
 
-// A series takes whole outputs two halves at a time and may stop after the
-// high half: the low one is then next, as if taken half by half.
-TEST(Random, LowHalfLeftPendingComesNext) {
-    TRandom halves(8);
-    TRandom whole(8);
-    const std::uint32_t high = halves.NextHalf();
-    const std::uint64_t output = whole.Next64();
-    EXPECT_EQ(static_cast<std::uint32_t>(output >> 32), high);
-    whole.LeaveLowHalfPending(output);
-    EXPECT_EQ(whole, halves);
-    EXPECT_EQ(halves.NextHalf(), static_cast<std::uint32_t>(output));
-    EXPECT_EQ(whole.NextHalf(), static_cast<std::uint32_t>(output));
-    EXPECT_EQ(whole.NextValue(), halves.NextValue());
+// A series takes whole outputs: the values a tip or single draw left of
+// its half, and its pending half, wait for the next tip or single draw.
+TEST(Random, WholeOutputsLeaveTheValuesAndThePendingHalf) {
+    TRandom g(8);
+    TRandom outputs(8);
+    g.NextValue();
+    outputs.Next64();
+    const TRandom untouched = g;
+    EXPECT_EQ(g.Next64(), outputs.Next64());
+    TRandom replay = untouched;
+    // The three values left, then the four of the pending half.
+    for (int i = 0; i < 7; ++i) {
+        ASSERT_EQ(g.NextValue(), replay.NextValue()) << i;
+    }
+    EXPECT_FALSE(g.HasPendingHalf());
 }
 
 // The values of tips and draws are the batched chain's, four to a half in
@@ -95,7 +97,7 @@ TEST(Random, ValuesLeftOfAHalfStayForTheNextValue) {
     TRandom viaHalf = g;
     replay.NextHalf();
     TRandom replayed = replay;
-    EXPECT_EQ(Below(viaHalf, 1000), Below(replayed, 1000));
+    EXPECT_EQ(test::Below(viaHalf, 1000), test::Below(replayed, 1000));
     std::array<std::uint32_t, 3> rest{};
     for (std::uint32_t& v : rest) {
         v = viaHalf.NextValue();

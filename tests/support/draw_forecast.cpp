@@ -6,7 +6,6 @@
 
 #include "engine/outcomes.h"
 #include "engine/tip_outcomes.h"
-#include "logic/bounded.h"
 
 namespace quorx::test {
 
@@ -30,7 +29,7 @@ Draw Forecast::next() {
 }
 
 Draw Forecast::nextOfSeries(const TTip& tip) {
-    const TDraw outcome = engine::TTipOutcomes(tip).Draw(Below(random_, engine::kOutcomes));
+    const TDraw outcome = engine::TTipOutcomes(tip).Draw(seriesOutcomes_.Next(random_));
     Draw draw;
     outcome.numbers.ForEachAscending([&](int n) { draw.numbers.push_back(n); });
     draw.supplementary = outcome.supplementary;

@@ -4,6 +4,7 @@
 
 #include "logic/random.h"
 #include "logic/tip.h"
+#include "support/engine/series_outcomes.h"
 
 namespace quorx::test {
 
@@ -17,9 +18,10 @@ struct Draw {
 // The draws a generator will make, told from a copy of it. A single draw
 // written from the rule itself, independent of the program's draw code:
 // the first six different numbers, then the next one different from them.
-// A draw of a series: one outcome number below 601,304,088 by the bounded
-// rule, written out for the tip by the engine's numbering of the outcomes
-// (proven a bijection in the engine's tests).
+// A draw of a series: one outcome number below 601,304,088 as the series
+// takes them (TSeriesOutcomes), written out for the tip by the engine's
+// numbering of the outcomes (proven a bijection in the engine's tests); a
+// forecast tells the draws of one series.
 class Forecast {
 public:
     explicit Forecast(const TRandom& random) : random_(random) {}
@@ -30,6 +32,7 @@ public:
 
 private:
     TRandom random_;
+    TSeriesOutcomes seriesOutcomes_;
 };
 
 // Whether n is one of the draw's six numbers.

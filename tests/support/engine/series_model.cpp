@@ -2,8 +2,8 @@
 
 #include "engine/outcomes.h"
 #include "engine/tip_outcomes.h"
-#include "logic/bounded.h"
 #include "logic/evaluation.h"
+#include "support/engine/series_outcomes.h"
 
 namespace quorx::test {
 
@@ -12,6 +12,7 @@ TModelSeries ModelSeries(const TRandom& random, const TTip& tip, std::uint32_t l
     TModelSeries model{{}, {}, random};
     TRunResult& result = model.result;
     const engine::TTipOutcomes outcomes(tip);
+    TSeriesOutcomes taken;
     double sum = 0.0;
     while (result.drawsPerformed < limit) {
         sum = sum + step;
@@ -19,7 +20,7 @@ TModelSeries ModelSeries(const TRandom& random, const TTip& tip, std::uint32_t l
         if (model.positions.empty() || model.positions.back() != position) {
             model.positions.push_back(position);
         }
-        result.lastDraw = outcomes.Draw(Below(model.after, engine::kOutcomes));
+        result.lastDraw = outcomes.Draw(taken.Next(model.after));
         result.lastEvaluation = EvaluateDraw(TipMarks(tip), result.lastDraw);
         if (result.lastEvaluation.hitClass) {
             ++result.counters[*result.lastEvaluation.hitClass];

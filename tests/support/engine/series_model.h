@@ -12,8 +12,8 @@ namespace quorx::test {
 
 // A series as the loop of its rules makes it, one draw after another: the
 // progress sum advanced by the step and rounded, then the draw's outcome
-// taken by the bounded rule and written out for the tip, evaluated and
-// counted, and the stop at the target.
+// taken as the series takes it (TSeriesOutcomes) and written out for the
+// tip, evaluated and counted, and the stop at the target.
 struct TModelSeries {
     TRunResult result;
     // The position before each draw, a repeat of the one before left out.
