@@ -12,9 +12,8 @@ if(QUORX_WARNINGS_AS_ERRORS)
 endif()
 
 # No -march: every unit is compiled for the architecture's baseline, which
-# is what a distribution builds for (plain x86-64 on amd64). The engine's
-# vector units alone ask for more, each for its own instruction set, and
-# run only where the processor has it.
+# is what a distribution builds for (plain x86-64 on amd64), and nothing
+# asks for more.
 
 # Hardening: fortified libc calls (level 3 checks sizes known only at run
 # time too; glibc 2.36 and gcc 12 have it, and it needs optimisation, so not
