@@ -15,7 +15,7 @@ if ! [[ "$seconds" =~ ^[1-9][0-9]*$ ]]; then
   exit 2
 fi
 
-targets=(fuzz_decimal_int fuzz_draw_kernels fuzz_mark_matrix fuzz_percent_text)
+targets=(fuzz_decimal_int fuzz_mark_matrix fuzz_percent_text fuzz_progress_sum)
 
 # Only the fuzz targets and the libraries they test: the program and its
 # window are built and tested by the other presets.

@@ -18,6 +18,7 @@ packages=(
   python3-pyatspi at-spi2-core dbus xclip
   orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng locales
   dpkg-dev debhelper lintian desktop-file-utils man-db groff-base x11-utils xz-utils
+  blhc diffoscope-minimal autopkgtest debootstrap
   x11-xserver-utils wmctrl qt6-gtk-platformtheme gnome-themes-extra
 )
 

@@ -1,17 +1,15 @@
 #!/usr/bin/env bash
 # The logic's and the engine's tests beyond this machine's processor:
 #
-# - the optimised build's test programs under qemu-user on three x86-64
-#   processors: a baseline one (qemu64: no SSE4.1, no POPCNT), where the
-#   portable producer and the exact loop run, an x86-64-v2 one (Nehalem),
-#   where the SSE4.1 unit runs, and an AVX2 one (Haswell);
+# - the optimised build's test programs under qemu-user on a baseline
+#   x86-64 processor (qemu64: no SSE4.1, no POPCNT), the one the build
+#   targets;
 # - a cross build for arm64 and one for s390x (big-endian) with Debian's
 #   cross compilers (the presets of the same names), their test programs
 #   run under qemu-user; the long ones are left out.
 #
-# Each run must pick the implementation its processor calls for, and give
-# the same draws as the table recorded on x86-64. Part of scripts/test.sh;
-# on its own it sets up and builds what is missing.
+# Each run must give the same draws as the table recorded on x86-64. Part
+# of scripts/test.sh; on its own it sets up and builds what is missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -44,23 +42,16 @@ step() {
 
 # Effect: runs every test program of a build under the emulator, each as
 # one process (much faster under emulation than one per test case).
-# QUORX_EXPECTED_IMPLEMENTATION names what the processor must get.
 run_programs() {
-  local build="$1" expected="$2" program status=0
-  shift 2
+  local build="$1" program status=0
+  shift
   for program in "${programs[@]}"; do
-    QUORX_EXPECTED_IMPLEMENTATION="$expected" "$@" "$build/$program" --gtest_brief=1 || status=1
+    "$@" "$build/$program" --gtest_brief=1 || status=1
   done
   return "$status"
 }
 
-run_on_cpu() {
-  run_programs build/release "$2" qemu-x86_64 -cpu "$1"
-}
-
-step "x86-64 baseline (qemu64): portable" run_on_cpu qemu64 portable
-step "x86-64-v2 (Nehalem): sse4.1" run_on_cpu Nehalem sse4.1
-step "x86-64 with AVX2 (Haswell): avx2" run_on_cpu Haswell avx2
+step "x86-64 baseline (qemu64)" run_programs build/release qemu-x86_64 -cpu qemu64
 
 # Effect: configures and builds a cross preset, then runs its test
 # programs under qemu-user with the target's libraries (Debian's cross
@@ -69,7 +60,7 @@ cross() {
   local preset="$1" triplet="$2" qemu="$3"
   cmake --preset "$preset" >/dev/null &&
     cmake --build --preset "$preset" --parallel 2 --target "${targets[@]}" &&
-    run_programs "build/$preset" portable "$qemu" -L "/usr/$triplet"
+    run_programs "build/$preset" "$qemu" -L "/usr/$triplet"
 }
 
 step "arm64 under qemu-aarch64" cross arm64 aarch64-linux-gnu qemu-aarch64

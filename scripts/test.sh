@@ -3,11 +3,13 @@
 # the format and static checks, the optimised build's suites (the desktop
 # scenarios among them, in parallel as users run them, each once), the same
 # suites under AddressSanitizer and UndefinedBehaviorSanitizer, the logic's
-# tests on a baseline, a v2 and an AVX2 x86-64 processor and on arm64 and
+# and the engine's tests on a baseline x86-64 processor and on arm64 and
 # s390x under emulation, the fuzz targets for a bounded time each
 # (QUORX_FUZZ_SECONDS, 30 by default), and the Debian package: built,
-# checked by lintian, and its extracted program started. The program is
-# also built without X11, as it builds off Linux desktops.
+# checked by blhc and lintian, its extracted program started, built again
+# to the same bytes, and its installed-package tests passed with
+# autopkgtest in a throwaway Debian root (scripts/package.sh).
+# The program is also built without X11, as it builds off Linux desktops.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -29,13 +28,6 @@ struct TEvaluation {
 // Index of the class table below: hits * 2 + supplementary hit.
 constexpr int EvaluationCode(int hits, bool supplementaryHit) {
     return hits * 2 + (supplementaryHit ? 1 : 0);
-}
-
-// The EvaluationCode of a draw against the bits of a tip's marks, as the
-// series loop counts draws.
-constexpr int EvaluationCodeOf(std::uint64_t tipBits, const TDraw& draw) {
-    return EvaluationCode(std::popcount(tipBits & draw.numbers.Bits()),
-                          ((tipBits >> draw.supplementary) & 1U) != 0);
 }
 
 // The hit class of every (hits, supplementary hit) pair, indexed by

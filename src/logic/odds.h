@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "logic/assert.h"
 #include "logic/evaluation.h"
 
 namespace quorx {
@@ -47,18 +48,27 @@ struct TOdds {
     friend constexpr bool operator==(const TOdds&, const TOdds&) = default;
 };
 
-// The chance per draw of a hit class against any complete tip, by
-// counting: h of the tip's six among the drawn and 6 - h of the other 43,
-// then the supplementary number among the 43 numbers not drawn, of which
-// 6 - h are in the tip.
-constexpr TOdds HitClassOdds(THitClass hitClass) {
-    const bool supplementaryHit = hitClass >= 7;
-    const int hits = supplementaryHit ? hitClass - 4 : hitClass;
+// Precondition: 0 <= hits <= 6.
+// How many of the outcomes (six numbers, then the supplementary number
+// among the 43 left) have `hits` of a complete tip's numbers among the six
+// and the supplementary number in the tip or not, by counting: hits of the
+// tip's six among the drawn and 6 - hits of the other 43, then the
+// supplementary number among the 43 numbers not drawn, of which 6 - hits
+// are in the tip.
+constexpr std::uint64_t OutcomesWith(int hits, bool supplementaryHit) {
+    QUORX_ASSERT(hits >= 0 && hits <= kDrawnNumbers);
     const std::uint64_t sixDrawn = Binomial(kDrawnNumbers, hits) *
                                    Binomial(kHighestNumber - kDrawnNumbers, kDrawnNumbers - hits);
     const int tipLeft = kDrawnNumbers - hits;
     const int supplementaryChoices = supplementaryHit ? tipLeft : kLeftForSupplementary - tipLeft;
-    return {sixDrawn * static_cast<std::uint64_t>(supplementaryChoices)};
+    return sixDrawn * static_cast<std::uint64_t>(supplementaryChoices);
+}
+
+// The chance per draw of a hit class against any complete tip.
+constexpr TOdds HitClassOdds(THitClass hitClass) {
+    const bool supplementaryHit = hitClass >= 7;
+    const int hits = supplementaryHit ? hitClass - 4 : hitClass;
+    return {OutcomesWith(hits, supplementaryHit)};
 }
 
 }  // namespace quorx

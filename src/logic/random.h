@@ -9,23 +9,20 @@ namespace quorx {
 // The program's pseudo-random source: wyrand by Wang Yi (public domain,
 // https://github.com/wangyi-fudan/wyhash), a 64-bit generator that passes
 // BigCrush and PractRand and costs one 64x64->128 multiplication per output.
-// Its state is a plain counter advanced by a fixed odd constant, so any
-// position of the stream can be reached in O(1), which is what lets the
-// series loop produce values in batches and hand back the ones it did not use.
 //
 // The window owns the one generator that random tips and draws share and
 // passes it by reference; every test, benchmark and fuzz target builds its
 // own.
 //
-// The values 0 to 48 that tips and draws take come four from each 32-bit
-// half of an output, high half first, by the multiplication chain
-// (value_chain.h): exactly uniform and independent, and cheap to produce
-// in batches. A half the chain rejects gives none.
+// Tips and single draws take its outputs as 32-bit halves, high half
+// first, the low half pending for the next taker, and their values 0 to 48
+// four from each half by the multiplication chain (value_chain.h): exactly
+// uniform and independent. A half the chain rejects gives none. A series
+// takes whole outputs, two outcomes from each (bounded.h); a pending half
+// and the chain's values left of its current half stay for the next tip or
+// single draw.
 class TRandom {
 public:
-    static constexpr std::uint64_t kIncrement = 0xa0761d6478bd642fULL;
-    static constexpr std::uint64_t kMix = 0xe7037ed1a0b428dbULL;
-
     constexpr explicit TRandom(std::uint64_t seed = 0) : state_(seed) {}
 
     // Restarts the stream at seed; the same seed always gives the same values.
@@ -38,7 +35,8 @@ public:
     // Effect: reseeds from the current time of day.
     void Randomize();
 
-    // Effect: advances the stream by one 64-bit output.
+    // Effect: advances the stream by one 64-bit output; a pending half and
+    // the chain's values stay as they are.
     constexpr std::uint64_t Next64() {
         state_ += kIncrement;
         return Mix(state_);
@@ -56,6 +54,8 @@ public:
         hasPendingHalf_ = true;
         return static_cast<std::uint32_t>(x >> 32);
     }
+
+    constexpr bool HasPendingHalf() const { return hasPendingHalf_; }
 
     // A uniform integer 0 to 48: the next value of the current half, or the
     // first of the next half the chain accepts.
@@ -75,39 +75,6 @@ public:
     // The values of the current half not taken yet, 0 to 3.
     constexpr int ValuesLeft() const { return valuesLeft_; }
 
-    static constexpr std::uint64_t Mix(std::uint64_t s) {
-        __extension__ using Wide = unsigned __int128;
-        const Wide product = Wide{s} * Wide{s ^ kMix};
-        return static_cast<std::uint64_t>(product >> 64) ^ static_cast<std::uint64_t>(product);
-    }
-
-    constexpr std::uint64_t State() const { return state_; }
-    constexpr bool HasPendingHalf() const { return hasPendingHalf_; }
-
-    // Effect: jumps over `outputs` whole 64-bit outputs, dropping any
-    // pending half; the values left of the current half stay.
-    constexpr void SkipOutputs(std::uint64_t outputs) {
-        state_ += outputs * kIncrement;
-        hasPendingHalf_ = false;
-    }
-
-    // Effect: jumps over `halves` 32-bit halves, as that many NextHalf()
-    // calls would: the pending half first, then whole outputs, then the
-    // high half of one more if the count is odd.
-    constexpr void SkipHalves(std::uint64_t halves) {
-        if (halves == 0) {
-            return;
-        }
-        if (hasPendingHalf_) {
-            hasPendingHalf_ = false;
-            --halves;
-        }
-        SkipOutputs(halves / 2);
-        if (halves % 2 != 0) {
-            NextHalf();
-        }
-    }
-
     // Two generators are equal when they will give the same values.
     friend constexpr bool operator==(const TRandom& a, const TRandom& b) {
         return a.state_ == b.state_ && a.hasPendingHalf_ == b.hasPendingHalf_ &&
@@ -116,6 +83,15 @@ public:
     }
 
 private:
+    static constexpr std::uint64_t kIncrement = 0xa0761d6478bd642fULL;
+    static constexpr std::uint64_t kMix = 0xe7037ed1a0b428dbULL;
+
+    static constexpr std::uint64_t Mix(std::uint64_t s) {
+        __extension__ using Wide = unsigned __int128;
+        const Wide product = Wide{s} * Wide{s ^ kMix};
+        return static_cast<std::uint64_t>(product >> 64) ^ static_cast<std::uint64_t>(product);
+    }
+
     std::uint64_t state_;
     std::uint32_t pendingHalf_ = 0;
     bool hasPendingHalf_ = false;

@@ -56,4 +56,19 @@ inline int ProgressPosition(double sum) {
     return static_cast<int>(std::min(std::nearbyint(sum), kLargest));
 }
 
+// Precondition: position >= 0.
+// The least sum whose position lies past `position`; every sum from
+// position - 0.5 up to below it has that position. A sum halfway to the
+// next position keeps an even one and leaves an odd one; the largest int
+// is never left.
+inline double PositionEnd(int position) {
+    QUORX_ASSERT(position >= 0);
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    if (position == std::numeric_limits<int>::max()) {
+        return kInfinity;
+    }
+    const double half = position + 0.5;
+    return position % 2 == 0 ? std::nextafter(half, kInfinity) : half;
+}
+
 }  // namespace quorx

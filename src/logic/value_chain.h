@@ -7,8 +7,8 @@
 
 namespace quorx {
 
-// How the generator's outputs become the values 0 to 48 that tips and draws
-// take: four from each 32-bit half, by the multiplication chain of
+// How the generator's outputs become the values 0 to 48 that tips and
+// single draws take: four from each 32-bit half, by the multiplication chain of
 // N. Brackett-Rozinsky and D. Lemire, "Batched Ranged Random Integer
 // Generation" (Software: Practice and Experience, 2024).
 //
@@ -22,8 +22,7 @@ namespace quorx {
 // rejected half gives no value at all.
 //
 // A half is rejected with probability 190551 / 2^32 = 4.4e-5; three values
-// a half would reject 1.7e-5, five 1.35e-2, and 64-bit words would need
-// 64 x 64-bit products, which the vector units do not have.
+// a half would reject 1.7e-5, five 1.35e-2.
 inline constexpr int kHalfBits = 32;
 inline constexpr std::size_t kValuesPerHalf = 4;
 inline constexpr std::uint64_t kHalfProduct = [] {

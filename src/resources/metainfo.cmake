@@ -19,7 +19,8 @@ function(quorx_write_metainfo template output version release_date homepage)
     string(CONCAT screenshots_element
       "  <screenshots>\n"
       "    <screenshot type=\"default\">\n"
-      "      <caption>Eine Einzelziehung mit Treffern und Zusatzzahl im Zahlenfeld</caption>\n"
+      "      <caption>A single draw with hits and the supplementary number on the matrix</caption>\n"
+      "      <caption xml:lang=\"de\">Eine Einzelziehung mit Treffern und Zusatzzahl im Zahlenfeld</caption>\n"
       "      <image>${site}/screenshots/einzelziehung.png</image>\n"
       "    </screenshot>\n"
       "  </screenshots>\n")

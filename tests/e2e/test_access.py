@@ -102,7 +102,8 @@ def scenario_a_single_draw_reads_as_on_screen(desktop, program):
     q.click(app, q.START)
     wait_until(lambda: all(cell_names(draw)[0]), "six drawn numbers")
 
-    drawn = [int(t) for t in cell_names(draw)[0]]
+    # A drawn number reads with its words, a hit or a miss (checked below).
+    drawn = [int(t.split(", ")[0]) for t in cell_names(draw)[0]]
     extra = int(supplementary.queryText().getText(0, -1))
     assert tipped == sorted(tipped) and drawn == sorted(drawn)
     assert len(set(drawn) | {extra}) == 7
@@ -118,9 +119,11 @@ def scenario_a_single_draw_reads_as_on_screen(desktop, program):
         words = WORDS[colours[n]]
         expected = f"{n}, {words}" if words else str(n)
         assert names[(n - 1) // 7][(n - 1) % 7] == expected, (n, colours[n], names)
-    # The words come from the rows as read: a drawn number is a hit or a miss.
-    for n in drawn:
+    # The words come from the rows as read: a drawn number is a hit or a
+    # miss, and reads in the draw row as in the matrix.
+    for n, name in zip(drawn, cell_names(draw)[0]):
         assert names[(n - 1) // 7][(n - 1) % 7].endswith("Treffer" if n in tipped else "Niete")
+        assert name == names[(n - 1) // 7][(n - 1) % 7], (name, n)
 
     # The current cell follows the pointer and the keys: 1, then Right to 2.
     first = matrix.queryTable().getAccessibleAt(0, 0)
@@ -172,6 +175,33 @@ def scenario_the_result_table_reads_its_rows(desktop, program):
     assert rows[0][2] == "100%"
     for label, count, percent in rows:
         assert abs(float(percent[:-1]) - 100 * int(count) / draws) < 0.00006, (label, count, percent)
+
+
+def scenario_targets_and_fields_read_as_shown(desktop, program):
+    app, root = start(desktop, program)
+    stop = by_name(root, "list", "Ziehen bis")
+    items = [stop.getChildAtIndex(i) for i in range(stop.childCount)]
+    # The list shows its top target whole; the next, cut off, is not on screen.
+    assert "showing" in states(items[0]) and "showing" not in states(items[1]), (
+        states(items[0]), states(items[1]))
+    assert [i.description for i in items[:2]] == ["1 von 7 in Ziehen bis", "2 von 7 in Ziehen bis"]
+    assert stop.description.startswith("7 Trefferklassen, keine gewählt"), stop.description
+
+    # The supplementary box, reached with Tab, selects its number on screen
+    # and tells no selection; the count field, emptied, no value but its state.
+    random_tip(app, by_name(root, "table", "Tipp"))
+    supplementary = by_name(root, "text", "Zusatzzahl")
+    q.click(app, q.START)
+    wait_until(lambda: supplementary.queryText().characterCount > 0, "a supplementary number")
+    for _ in range(7):  # from Start: Zufall, Neu, Tipp, Ziehung, Exit, Ergebnistabelle
+        desktop.key("Tab")
+    wait_until(lambda: "focused" in states(supplementary), "the supplementary box focused")
+    assert supplementary.queryText().getNSelections() == 0
+    count = by_name(root, "spin button", "Anzahl der Ziehungen")
+    q.select_count(app)
+    desktop.key("BackSpace")
+    wait_until(lambda: count.queryText().characterCount == 0, "the count field empty")
+    assert count.description == "leer, zählt als 1", count.description
 
 
 class Heard:

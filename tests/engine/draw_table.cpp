@@ -5,19 +5,23 @@
 #include <optional>
 #include <string>
 
+#include "engine/outcomes.h"
 #include "engine/run_draws.h"
+#include "engine/tip_outcomes.h"
 #include "logic/draw.h"
 #include "logic/random.h"
 #include "logic/run_result.h"
 #include "logic/series.h"
 #include "logic/tip.h"
+#include "support/engine/series_outcomes.h"
 
 namespace quorx::test {
 namespace {
 
 // Seeds whose first output has a half the chain rejects (44808: the high
 // one, 56254: the low one), whose half 41 is rejected (1102), and a few
-// others up to the largest.
+// others up to the largest; the outcomes of series meet the halves the
+// bounded rule rejects in every line.
 constexpr std::array<std::uint64_t, 7> kSeeds = {
     0, 1, 44808, 56254, 1102, 20261215, 18446744073709551615ULL};
 constexpr TTip kTip = {3, 11, 19, 27, 35, 43};
@@ -25,6 +29,7 @@ constexpr int kValues = 16;
 constexpr int kDraws = 12;
 constexpr std::int32_t kSeriesDraws = 100000;
 constexpr int kValuesAfter = 8;
+constexpr int kOutcomesShown = 4;
 
 // Effect: appends a blank and the number. (Appending, rather than adding
 // texts, keeps GCC 12 from a false -Wrestrict on string concatenation.)
@@ -74,6 +79,24 @@ std::string SeriesText(std::uint64_t seed, TStopTarget target) {
     return text;
 }
 
+// The first outcomes a series would take from the seed, each with its draw
+// for the tip.
+std::string OutcomesText(std::uint64_t seed) {
+    TRandom random(seed);
+    const engine::TTipOutcomes outcomes(kTip);
+    test::TSeriesOutcomes taken;
+    std::string text = SeedText(seed);
+    text += " outcomes:";
+    for (int i = 0; i < kOutcomesShown; ++i) {
+        const std::uint32_t u = taken.Next(random);
+        AppendNumber(text, u);
+        text += " =";
+        AppendDraw(text, outcomes.Draw(u));
+        text += i + 1 < kOutcomesShown ? ";" : "";
+    }
+    return text;
+}
+
 }  // namespace
 
 std::vector<std::string> DrawTableLines() {
@@ -97,6 +120,7 @@ std::vector<std::string> DrawTableLines() {
             AppendDraw(lines.back(), DrawNumbers(draws));
         }
 
+        lines.push_back(OutcomesText(seed));
         lines.push_back(SeriesText(seed, std::nullopt));
         lines.push_back(SeriesText(seed, THitClass{5}));
         lines.push_back(SeriesText(seed, THitClass{8}));

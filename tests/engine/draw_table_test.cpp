@@ -22,8 +22,8 @@ std::vector<std::string> RecordedLines() {
 }
 
 // The same seeds give the same values, tips, draws and series here as on
-// the x86-64 machine that recorded the table, whatever the architecture,
-// its byte order and the implementation the processor gets.
+// the x86-64 machine that recorded the table, whatever the architecture
+// and its byte order.
 TEST(DrawTable, SameAsRecordedOnX86) {
     const std::vector<std::string> recorded = RecordedLines();
     ASSERT_FALSE(recorded.empty()) << "no table at " << QUORX_DRAW_TABLE;

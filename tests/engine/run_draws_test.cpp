@@ -2,115 +2,145 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "engine/outcomes.h"
 #include "logic/draw.h"
 #include "logic/evaluation.h"
 #include "logic/random.h"
 #include "logic/series.h"
 #include "logic/tip.h"
+#include "series_expectations.h"
+#include "support/engine/series_model.h"
+#include "support/engine/series_outcomes.h"
 
 namespace quorx::engine {
 namespace {
 
 constexpr TTip kTip = {3, 11, 19, 27, 35, 43};
 
-// What a series must give, computed the slow way: DrawNumbers and
-// EvaluateDraw, draw by draw.
-TRunResult ModelRun(TRandom& random, const TTip& tip, std::uint32_t limit, TStopTarget target) {
-    TRunResult result;
-    while (result.drawsPerformed < limit) {
-        result.lastDraw = DrawNumbers(random);
-        result.lastEvaluation = EvaluateDraw(TipMarks(tip), result.lastDraw);
-        if (result.lastEvaluation.hitClass) {
-            ++result.counters[*result.lastEvaluation.hitClass];
-        }
-        ++result.drawsPerformed;
-        if (target && result.counters[*target] != 0) {
-            break;
-        }
+// What the generator has been through before the series: nothing, a value
+// of a tip or single draw (three of its half left, and a pending half), or
+// a half alone (a pending half).
+enum class TStart { kFresh, kAfterAValue, kAfterAHalf };
+
+std::string StartName(TStart start) {
+    switch (start) {
+        case TStart::kFresh:
+            return "Fresh";
+        case TStart::kAfterAValue:
+            return "AfterAValue";
+        case TStart::kAfterAHalf:
+            return "AfterAHalf";
     }
-    return result;
+    return {};
 }
 
-void ExpectSameRun(const TRunResult& actual, const TRunResult& expected) {
-    EXPECT_EQ(actual.drawsPerformed, expected.drawsPerformed);
-    EXPECT_EQ(actual.counters, expected.counters);
-    EXPECT_EQ(actual.lastDraw, expected.lastDraw);
-    EXPECT_EQ(actual.lastEvaluation, expected.lastEvaluation);
-}
-
-// The fast loop must be the draw-by-draw algorithm: same draws, same
-// counters, and the generator left exactly where the last draw left it,
-// also across batch boundaries, when a random tip left values of a half
-// and a pending half, and across a half the batched chain rejects (one in
-// 22,500): seeds 44808 and 56254 put one first in the stream, a high half
-// and a low half, seed 1102 as half 41.
-class RunDrawsMatchesModel
-    : public ::testing::TestWithParam<std::tuple<std::uint64_t, std::int32_t, bool>> {};
-
-TEST_P(RunDrawsMatchesModel, DrawForDraw) {
-    const auto [seed, n, oddStart] = GetParam();
+TRandom Started(std::uint64_t seed, TStart start) {
     TRandom random(seed);
-    if (oddStart) {
+    if (start == TStart::kAfterAValue) {
         random.NextValue();
+    } else if (start == TStart::kAfterAHalf) {
+        random.NextHalf();
     }
-    TRandom model = random;
-    const TRunResult fast = RunDraws(random, kTip, n, std::nullopt);
-
-    ExpectSameRun(fast, ModelRun(model, kTip, static_cast<std::uint32_t>(n), std::nullopt));
-    EXPECT_EQ(random, model);
+    return random;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Counts, RunDrawsMatchesModel,
-    ::testing::Combine(::testing::Values(4242U, 3957097U, 11672693U, 44808U, 56254U, 1102U),
-                       ::testing::Values(1, 2, 7, 250, 274, 275, 1000, 30001), ::testing::Bool()),
-    [](const auto& param) {
-        return "Seed" + std::to_string(std::get<0>(param.param)) + "_Draws" +
-               std::to_string(std::get<1>(param.param)) +
-               (std::get<2>(param.param) ? "_Odd" : "_Even");
-    });
+using test::ExpectSameRun;
+using test::ExpectSeriesAsModelled;
 
-TEST(RunDraws, ConsecutiveRunsContinueOneSequence) {
-    TRandom random(77);
-    const TRunResult first = RunDraws(random, kTip, 300, std::nullopt);
-    const TRunResult second = RunDraws(random, kTip, 1, std::nullopt);
-    TRandom model(77);
-    ExpectSameRun(first, ModelRun(model, kTip, 300, std::nullopt));
-    ExpectSameRun(second, ModelRun(model, kTip, 1, std::nullopt));
+using TSeriesParam = std::tuple<std::uint64_t, std::int32_t, TStart>;
+
+class SeriesMatchesModel : public ::testing::TestWithParam<TSeriesParam> {};
+
+// Seed 1686 has its first output rejected by the pair rule; every series
+// of a few hundred draws meets pairs in marked blocks, and of an odd
+// count, the second of a pair left over.
+TEST_P(SeriesMatchesModel, WithoutTarget) {
+    const auto [seed, n, start] = GetParam();
+    ExpectSeriesAsModelled(Started(seed, start), kTip, static_cast<std::uint32_t>(n),
+                           ProgressStep(n), std::nullopt);
 }
 
-class RunDrawsWithTarget : public ::testing::TestWithParam<THitClass> {};
+INSTANTIATE_TEST_SUITE_P(Counts, SeriesMatchesModel,
+                         ::testing::Combine(::testing::Values(1U, 1686U, 20261215U),
+                                            ::testing::Values(2, 3, 99, 100, 101, 1000, 65536),
+                                            ::testing::Values(TStart::kFresh, TStart::kAfterAValue,
+                                                              TStart::kAfterAHalf)),
+                         [](const auto& param) {
+                             return "Seed" + std::to_string(std::get<0>(param.param)) + "_Draws" +
+                                    std::to_string(std::get<1>(param.param)) + "_" +
+                                    StartName(std::get<2>(param.param));
+                         });
 
-TEST_P(RunDrawsWithTarget, StopsAtTheFirstDrawOfTheTargetClass) {
-    const THitClass target = GetParam();
-    TRandom random(target * 1000U + 1);
-    TRandom model = random;
-    // The draw count plays no part with a target.
-    const TRunResult fast = RunDraws(random, kTip, 5, target);
-    ASSERT_TRUE(fast.lastEvaluation.hitClass);
-    EXPECT_EQ(*fast.lastEvaluation.hitClass, target);
-    EXPECT_EQ(fast.counters[target], 1U);
-    ExpectSameRun(fast, ModelRun(model, kTip, kTargetDrawLimit, target));
+TEST(Series, AMillionDrawsMatchTheModel) {
+    ExpectSeriesAsModelled(TRandom(77), {2, 13, 24, 31, 38, 49}, 1'000'000, ProgressStep(1'000'000),
+                           std::nullopt);
 }
 
-INSTANTIATE_TEST_SUITE_P(Classes, RunDrawsWithTarget, ::testing::Values(3, 4, 7, 8),
-                         [](const auto& param) { return "Class" + std::to_string(param.param); });
+using TTargetParam = std::tuple<std::uint64_t, THitClass, std::int32_t>;
 
-TEST(RunDraws, TargetNotReachedEndsAtTheLimitWithZeroCount) {
-    TRandom random(3);
-    const TRunResult r =
-        RunLimitedDraws(random, kTip, 2000, ProgressStep(1), THitClass{6}, [](int) {});
-    EXPECT_EQ(r.drawsPerformed, 2000U);
-    EXPECT_EQ(r.counters[6], 0U);
+class SeriesWithTarget : public ::testing::TestWithParam<TTargetParam> {};
+
+// The draw count only sets the progress step; with a count of 1 the
+// positions pass 100 from the second draw on.
+TEST_P(SeriesWithTarget, StopsAtTheFirstDrawOfTheTargetClassAsModelled) {
+    const auto [seed, target, n] = GetParam();
+    ExpectSeriesAsModelled(Started(seed, TStart::kAfterAValue), kTip, kTargetDrawLimit,
+                           ProgressStep(n), target);
 }
 
-TEST(RunDraws, ZeroLimitMakesNoDrawAndUsesNoValue) {
-    TRandom random(5);
+INSTANTIATE_TEST_SUITE_P(Targets, SeriesWithTarget,
+                         ::testing::Combine(::testing::Values(5U, 6U, 7U),
+                                            ::testing::Values(THitClass{3}, THitClass{4},
+                                                              THitClass{7}, THitClass{8}),
+                                            ::testing::Values(1, 1000)),
+                         [](const auto& param) {
+                             return "Seed" + std::to_string(std::get<0>(param.param)) + "_Class" +
+                                    std::to_string(std::get<1>(param.param)) + "_Count" +
+                                    std::to_string(std::get<2>(param.param));
+                         });
+
+// The window's call: without progress a series is the same.
+TEST(Series, WithoutProgressTheSame) {
+    for (const TStopTarget target : {TStopTarget{}, TStopTarget{THitClass{4}}}) {
+        TRandom random = Started(9, TStart::kAfterAValue);
+        TRandom withProgress = random;
+        const TRunResult run = RunDraws(random, kTip, 5000, target);
+        const TRunResult shown = RunDraws(withProgress, kTip, 5000, target, [](int) {});
+        ExpectSameRun(run, shown);
+        EXPECT_EQ(random, withProgress);
+    }
+}
+
+// A single draw is the draw rule, value by value, whose values a series
+// leaves where they are; one sequence runs through all of them.
+TEST(Series, SingleDrawsAndSeriesContinueOneSequence) {
+    TRandom random(31);
+    TRandom model(31);
+    std::vector<int> positions;
+    for (int round = 0; round < 3; ++round) {
+        const TRunResult single =
+            RunDraws(random, kTip, 1, std::nullopt, [&](int p) { positions.push_back(p); });
+        const TDraw expected = DrawNumbers(model);
+        EXPECT_EQ(single.lastDraw, expected);
+        EXPECT_EQ(single.lastEvaluation, EvaluateDraw(TipMarks(kTip), expected));
+        EXPECT_EQ(single.drawsPerformed, 1U);
+        EXPECT_EQ(positions, std::vector<int>{100});
+        positions.clear();
+
+        const test::TModelSeries series =
+            test::ModelSeries(model, kTip, 301, ProgressStep(301), std::nullopt);
+        ExpectSameRun(RunDraws(random, kTip, 301, std::nullopt), series.result);
+        model = series.after;
+        EXPECT_EQ(random, model);
+    }
+}
+
+TEST(Series, ZeroLimitMakesNoDrawAndUsesNoHalf) {
+    TRandom random = Started(5, TStart::kAfterAValue);
     const TRandom start = random;
     int progressCalls = 0;
     const TRunResult r = RunLimitedDraws(random, kTip, 0, ProgressStep(1), std::nullopt,
@@ -121,22 +151,35 @@ TEST(RunDraws, ZeroLimitMakesNoDrawAndUsesNoValue) {
     EXPECT_EQ(random, start);
 }
 
-TEST(RunDraws, TargetInTheFirstDrawEndsAfterOneDraw) {
-    // A tip made of the first draw's numbers makes that draw a six.
-    TRandom random(11);
-    const TDraw first = DrawNumbers(random);
-    TTip tip{};
-    std::size_t slot = 0;
-    first.numbers.ForEachAscending([&](int n) { tip[slot++] = static_cast<std::uint8_t>(n); });
-    random.Seed(11);
-    const TRunResult r = RunDraws(random, tip, 1000, THitClass{6});
-    EXPECT_EQ(r.drawsPerformed, 1U);
-    EXPECT_EQ(r.counters[6], 1U);
-    EXPECT_EQ(r.lastEvaluation.hits, 6);
+TEST(Series, TargetNotReachedEndsAtTheLimitWithZeroCount) {
+    TRandom random(3);
+    const TRunResult r =
+        RunLimitedDraws(random, kTip, 2000, ProgressStep(1), THitClass{6}, [](int) {});
+    EXPECT_EQ(r.drawsPerformed, 2000U);
+    EXPECT_EQ(r.counters[6], 0U);
 }
 
-// The positions a bar sees: rising to exactly 100 at the last draw, never
-// beyond, one per draw.
+// Seed 3's first outcome is of class 3, seed 50's second: the series
+// stops after it, with the one output it took; the second of seed 3's pair
+// is not drawn, and the next taker starts at the next output.
+TEST(Series, TargetInTheFirstPairEndsThere) {
+    for (const auto& [seed, draws] : {std::pair{3U, 1U}, std::pair{50U, 2U}}) {
+        TRandom random(seed);
+        TRandom model(seed);
+        test::TSeriesOutcomes outcomes;
+        for (std::uint32_t i = 0; i < draws; ++i) {
+            EXPECT_EQ(HitClassOf(outcomes.Next(model)) == 3, i + 1 == draws) << seed;
+        }
+        const TRunResult r = RunDraws(random, kTip, 1000, THitClass{3});
+        EXPECT_EQ(r.drawsPerformed, draws) << seed;
+        EXPECT_EQ(r.counters[3], 1U) << seed;
+        EXPECT_EQ(r.lastEvaluation.hits, 3) << seed;
+        EXPECT_FALSE(r.lastEvaluation.supplementaryHit) << seed;
+        EXPECT_EQ(random, model) << seed;
+    }
+}
+
+// The positions a bar sees: rising to exactly 100 at the last draw, each once.
 class ProgressReaches100 : public ::testing::TestWithParam<std::int32_t> {};
 
 TEST_P(ProgressReaches100, AtTheLastDraw) {
@@ -144,10 +187,15 @@ TEST_P(ProgressReaches100, AtTheLastDraw) {
     std::vector<int> positions;
     TRandom random(1);
     RunDraws(random, kTip, n, std::nullopt, [&](int p) { positions.push_back(p); });
-    ASSERT_EQ(positions.size(), static_cast<std::size_t>(n));
+    ASSERT_FALSE(positions.empty());
     EXPECT_EQ(positions.back(), 100);
-    EXPECT_TRUE(std::is_sorted(positions.begin(), positions.end()));
-    EXPECT_LE(*std::max_element(positions.begin(), positions.end()), 100);
+    EXPECT_TRUE(std::adjacent_find(positions.begin(), positions.end(),
+                                   [](int a, int b) { return a >= b; }) == positions.end());
+    // From 100 / n on, every position to 100 once when a draw moves the sum
+    // by at most one.
+    if (n >= 100) {
+        EXPECT_EQ(positions.size(), 101U - static_cast<std::size_t>(positions.front()));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, ProgressReaches100,
@@ -155,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(Counts, ProgressReaches100,
                                            65537, 999999),
                          [](const auto& param) { return "Draws" + std::to_string(param.param); });
 
-TEST(RunDraws, WithATargetThePositionsPass100) {
+TEST(Series, WithATargetThePositionsPass100) {
     std::vector<int> positions;
     TRandom random(2);
     RunLimitedDraws(random, kTip, 5, ProgressStep(2), THitClass{6},

@@ -8,17 +8,12 @@
 #include "logic/evaluation.h"
 #include "logic/random.h"
 #include "support/logic/case_name.h"
+#include "support/logic/marks_of.h"
 
 namespace quorx {
 namespace {
 
-TNumberMarks Marks(std::initializer_list<int> numbers) {
-    TNumberMarks marks;
-    for (const int n : numbers) {
-        marks.Mark(n);
-    }
-    return marks;
-}
+using test::MarksOf;
 
 struct EvaluationCase {
     const char* name;
@@ -35,7 +30,7 @@ class EvaluateDrawTest : public ::testing::TestWithParam<EvaluationCase> {};
 TEST_P(EvaluateDrawTest, GivesHitsAndClass) {
     const EvaluationCase& c = GetParam();
     const TDraw draw{c.drawn, static_cast<std::uint8_t>(c.supplementary)};
-    const TEvaluation e = EvaluateDraw(Marks({1, 2, 3, 4, 5, 6}), draw);
+    const TEvaluation e = EvaluateDraw(MarksOf({1, 2, 3, 4, 5, 6}), draw);
     EXPECT_EQ(e.hits, c.hits);
     EXPECT_EQ(e.supplementaryHit, c.supplementaryHit);
     EXPECT_EQ(e.hitClass, c.hitClass);
@@ -44,20 +39,20 @@ TEST_P(EvaluateDrawTest, GivesHitsAndClass) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, EvaluateDrawTest,
     ::testing::Values(
-        EvaluationCase{"NoHits", Marks({10, 20, 30, 40, 45, 49}), 7, 0, false, THitClass{0}},
-        EvaluationCase{"TwoHits", Marks({1, 2, 30, 40, 45, 49}), 7, 2, false, THitClass{2}},
-        EvaluationCase{"ThreeHits", Marks({1, 2, 3, 40, 45, 49}), 7, 3, false, THitClass{3}},
-        EvaluationCase{"FiveHits", Marks({1, 2, 3, 4, 5, 49}), 7, 5, false, THitClass{5}},
-        EvaluationCase{"SixHits", Marks({1, 2, 3, 4, 5, 6}), 7, 6, false, THitClass{6}},
-        EvaluationCase{"ThreeWithSupplementary", Marks({1, 2, 3, 10, 11, 12}), 4, 3, true,
+        EvaluationCase{"NoHits", MarksOf({10, 20, 30, 40, 45, 49}), 7, 0, false, THitClass{0}},
+        EvaluationCase{"TwoHits", MarksOf({1, 2, 30, 40, 45, 49}), 7, 2, false, THitClass{2}},
+        EvaluationCase{"ThreeHits", MarksOf({1, 2, 3, 40, 45, 49}), 7, 3, false, THitClass{3}},
+        EvaluationCase{"FiveHits", MarksOf({1, 2, 3, 4, 5, 49}), 7, 5, false, THitClass{5}},
+        EvaluationCase{"SixHits", MarksOf({1, 2, 3, 4, 5, 6}), 7, 6, false, THitClass{6}},
+        EvaluationCase{"ThreeWithSupplementary", MarksOf({1, 2, 3, 10, 11, 12}), 4, 3, true,
                        THitClass{7}},
-        EvaluationCase{"FourWithSupplementary", Marks({1, 2, 3, 4, 11, 12}), 6, 4, true,
+        EvaluationCase{"FourWithSupplementary", MarksOf({1, 2, 3, 4, 11, 12}), 6, 4, true,
                        THitClass{8}},
-        EvaluationCase{"FiveWithSupplementary", Marks({1, 2, 3, 4, 5, 40}), 6, 5, true,
+        EvaluationCase{"FiveWithSupplementary", MarksOf({1, 2, 3, 4, 5, 40}), 6, 5, true,
                        THitClass{9}},
-        EvaluationCase{"TwoWithSupplementaryHasNoClass", Marks({1, 2, 10, 11, 12, 13}), 3, 2, true,
-                       std::nullopt},
-        EvaluationCase{"NoneWithSupplementaryHasNoClass", Marks({10, 11, 12, 13, 14, 15}), 3, 0,
+        EvaluationCase{"TwoWithSupplementaryHasNoClass", MarksOf({1, 2, 10, 11, 12, 13}), 3, 2,
+                       true, std::nullopt},
+        EvaluationCase{"NoneWithSupplementaryHasNoClass", MarksOf({10, 11, 12, 13, 14, 15}), 3, 0,
                        true, std::nullopt}),
     CaseName());
 

@@ -12,15 +12,6 @@
 namespace quorx {
 namespace {
 
-TEST(Random, StaysBelowTheBound) {
-    TRandom g(1);
-    for (const std::uint32_t n : {1U, 2U, 3U, 49U, 1U << 31, 0xffffffffU}) {
-        for (int i = 0; i < 10000; ++i) {
-            ASSERT_LT(test::Below(g, n), n);
-        }
-    }
-}
-
 TEST(Random, SameSeedSameSequence) {
     TRandom a(123);
     TRandom b(123);
@@ -34,20 +25,6 @@ TEST(Random, SameSeedSameSequence) {
     EXPECT_GT(differences, 900);
 }
 
-// Skipping outputs is what the series loop relies on to hand back values
-// it produced ahead; it must land where stepping lands.
-TEST(Random, SkippingEqualsStepping) {
-    for (const std::uint64_t k : {0ULL, 1ULL, 2ULL, 1000ULL, 123457ULL}) {
-        TRandom stepped(99);
-        TRandom skipped(99);
-        for (std::uint64_t i = 0; i < k; ++i) {
-            stepped.Next64();
-        }
-        skipped.SkipOutputs(k);
-        EXPECT_EQ(stepped, skipped) << k;
-    }
-}
-
 TEST(Random, BoundedValuesUseBothHalvesOfEachOutput) {
     TRandom g(5);
     TRandom raw(5);
@@ -58,44 +35,33 @@ TEST(Random, BoundedValuesUseBothHalvesOfEachOutput) {
     EXPECT_EQ(g, raw);
 }
 
-TEST(Random, RejectThresholdIsTwoToThe32ModN) {
-    EXPECT_EQ(test::RejectThreshold(49), 4294967296ULL % 49);
-    EXPECT_EQ(test::RejectThreshold(1), 0U);
-    EXPECT_EQ(test::RejectThreshold(3), 1U);
-}
-
 TEST(Random, RandomizeReseedsFromTheClock) {
     TRandom random(0);
     random.NextHalf();
-    const std::uint64_t fixed = random.State();
+    const TRandom fixed = random;
     random.Randomize();
-    const std::uint64_t first = random.State();
+    const TRandom first = random;
     random.Randomize();
-    EXPECT_NE(first, fixed);
-    EXPECT_NE(random.State(), first);
+    EXPECT_FALSE(first == fixed);
+    EXPECT_FALSE(random == first);
     EXPECT_FALSE(random.HasPendingHalf());
 }
 
-// Skipping halves is how the series loop hands back the values it made
-// ahead: it must land where as many NextHalf() calls land, from a pending
-// half or from a whole output, for even and odd counts.
-TEST(Random, SkippingHalvesEqualsTakingThem) {
-    for (const bool pending : {false, true}) {
-        for (const std::uint64_t halves :
-             {0ULL, 1ULL, 2ULL, 3ULL, 4ULL, 2047ULL, 2048ULL, 2049ULL}) {
-            TRandom taken(31);
-            if (pending) {
-                taken.NextHalf();
-            }
-            TRandom skipped = taken;
-            for (std::uint64_t i = 0; i < halves; ++i) {
-                taken.NextHalf();
-            }
-            skipped.SkipHalves(halves);
-            EXPECT_EQ(skipped, taken) << halves << (pending ? " from a pending half" : "");
-            EXPECT_EQ(skipped.NextHalf(), taken.NextHalf()) << halves;
-        }
+// A series takes whole outputs: the values a tip or single draw left of
+// its half, and its pending half, wait for the next tip or single draw.
+TEST(Random, WholeOutputsLeaveTheValuesAndThePendingHalf) {
+    TRandom g(8);
+    TRandom outputs(8);
+    g.NextValue();
+    outputs.Next64();
+    const TRandom untouched = g;
+    EXPECT_EQ(g.Next64(), outputs.Next64());
+    TRandom replay = untouched;
+    // The three values left, then the four of the pending half.
+    for (int i = 0; i < 7; ++i) {
+        ASSERT_EQ(g.NextValue(), replay.NextValue()) << i;
     }
+    EXPECT_FALSE(g.HasPendingHalf());
 }
 
 // The values of tips and draws are the batched chain's, four to a half in

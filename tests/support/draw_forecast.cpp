@@ -4,6 +4,9 @@
 #include <array>
 #include <cstddef>
 
+#include "engine/outcomes.h"
+#include "engine/tip_outcomes.h"
+
 namespace quorx::test {
 
 Draw Forecast::next() {
@@ -22,6 +25,14 @@ Draw Forecast::next() {
         }
     }
     std::sort(draw.numbers.begin(), draw.numbers.end());
+    return draw;
+}
+
+Draw Forecast::nextOfSeries(const TTip& tip) {
+    const TDraw outcome = engine::TTipOutcomes(tip).Draw(seriesOutcomes_.Next(random_));
+    Draw draw;
+    outcome.numbers.ForEachAscending([&](int n) { draw.numbers.push_back(n); });
+    draw.supplementary = outcome.supplementary;
     return draw;
 }
 

@@ -52,13 +52,22 @@ struct Outcome {
     std::array<std::uint32_t, 8> counts{};  // row 0: the draws made
 };
 
-// The counts the table must show after draws that stop after `limit` draws
-// or at the first draw counted in `stopRow`.
+quorx::TTip TipOf(const std::set<int>& numbers) {
+    quorx::TTip tip{};
+    std::size_t slot = 0;
+    for (const int n : numbers) {
+        tip[slot++] = static_cast<std::uint8_t>(n);
+    }
+    return tip;
+}
+
+// The counts the table must show after a series that stops after `limit`
+// draws or at the first draw counted in `stopRow`.
 Outcome Expected(Forecast& forecast, const std::set<int>& tip, std::uint32_t limit,
                  std::optional<int> stopRow = std::nullopt) {
     Outcome outcome;
     while (outcome.counts[0] < limit) {
-        const std::optional<int> row = ResultRow(tip, forecast.next());
+        const std::optional<int> row = ResultRow(tip, forecast.nextOfSeries(TipOf(tip)));
         ++outcome.counts[0];
         if (row) {
             ++outcome.counts[static_cast<std::size_t>(*row)];
@@ -290,53 +299,23 @@ private slots:
         WindowDriver driver(separator);
         Tform1& form = driver.form();
 
-        // Three numbers from each chosen draw that no other of the three
-        // draws holds, filled up with numbers none of them holds. The search
-        // leaves the generator seeded with the first seed where that works.
-        std::optional<std::vector<int>> tip;
-        for (quint64 seed = 1; !tip && seed < 200; ++seed) {
+        // A series' draws depend on the tip only in which numbers they
+        // show, not in their class: the first seed whose three draws have
+        // three hits exactly where chosen, for the tip 1 to 6. The search
+        // leaves the generator seeded with it.
+        const std::set<int> tip = {1, 2, 3, 4, 5, 6};
+        bool found = false;
+        for (quint64 seed = 1; !found && seed < 200000; ++seed) {
             form.random().Seed(seed);
             Forecast forecast(form.random());
-            const std::array<Draw, 3> draws = {forecast.next(), forecast.next(), forecast.next()};
-            const auto elsewhere = [&](int n, int own) {
-                for (int d = 0; d < 3; ++d) {
-                    const Draw& other = draws[static_cast<std::size_t>(d)];
-                    if (d != own && (other.supplementary == n ||
-                                     std::find(other.numbers.begin(), other.numbers.end(), n) !=
-                                         other.numbers.end())) {
-                        return true;
-                    }
-                }
-                return false;
-            };
-            std::vector<int> candidate;
-            for (const int d : threeHitDraws) {
-                int taken = 0;
-                for (const int n : draws[static_cast<std::size_t>(d)].numbers) {
-                    if (taken < 3 && !elsewhere(n, d)) {
-                        candidate.push_back(n);
-                        ++taken;
-                    }
-                }
-            }
-            for (int n = 1; candidate.size() < 6 && n <= 49; ++n) {
-                if (!elsewhere(n, -1) &&
-                    std::find(candidate.begin(), candidate.end(), n) == candidate.end()) {
-                    candidate.push_back(n);
-                }
-            }
-            const std::set<int> marks(candidate.begin(), candidate.end());
-            bool fits = marks.size() == 6;
-            for (int d = 0; d < 3 && fits; ++d) {
-                fits = (ResultRow(marks, draws[static_cast<std::size_t>(d)]) == 1) ==
-                       threeHitDraws.contains(d);
-            }
-            if (fits) {
-                tip = candidate;
+            found = true;
+            for (int d = 0; d < 3; ++d) {
+                const bool threeHits = ResultRow(tip, forecast.nextOfSeries(TipOf(tip))) == 1;
+                found = found && threeHits == threeHitDraws.contains(d);
             }
         }
-        QVERIFY(tip);
-        for (const int n : *tip) {
+        QVERIFY(found);
+        for (const int n : tip) {
             driver.clickNumber(n);
         }
         driver.start(QStringLiteral("3"));

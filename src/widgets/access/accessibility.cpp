@@ -11,6 +11,7 @@
 #include "widgets/access/covered_label_accessible.h"
 #include "widgets/access/line_edit_accessible.h"
 #include "widgets/access/progress_bar_accessible.h"
+#include "widgets/access/row_reading.h"
 #include "widgets/access/spin_edit_accessible.h"
 #include "widgets/access/string_grid_accessible.h"
 #include "widgets/controls/check_list_box.h"
@@ -114,6 +115,7 @@ void InstallAccessibility() {
         // Made before Qt's list of observers, so it outlives the list.
         static ScreenReaderArrival arrival;
         QAccessible::installActivationObserver(&arrival);
+        FollowFocusForRowReading();
         return true;
     }();
     (void)installed;

@@ -2,10 +2,52 @@
 
 #include <QAccessible>
 #include <cstddef>
+#include <utility>
 
 #include "widgets/controls/check_list_box.h"
 
 namespace quorx::widgets {
+
+namespace {
+
+const QString kDescriptionsName = QStringLiteral("quorx_item_descriptions");
+
+// The owner's descriptions, a child of the list so that they live exactly
+// as long.
+class ItemDescriptions : public QObject {
+public:
+    ItemDescriptions(CheckListBox* list, ItemText describe)
+        : QObject(list), describe_(std::move(describe)) {
+        setObjectName(kDescriptionsName);
+    }
+
+    void set(ItemText describe) { describe_ = std::move(describe); }
+    QString of(int index) const { return describe_ ? describe_(index) : QString(); }
+
+private:
+    ItemText describe_;
+};
+
+ItemDescriptions* DescriptionsOf(const CheckListBox* list) {
+    return list == nullptr ? nullptr
+                           : dynamic_cast<ItemDescriptions*>(list->findChild<QObject*>(
+                                 kDescriptionsName, Qt::FindDirectChildrenOnly));
+}
+
+QString ItemDescription(const CheckListBox* list, int index) {
+    const ItemDescriptions* descriptions = DescriptionsOf(list);
+    return descriptions != nullptr ? descriptions->of(index) : QString();
+}
+
+}  // namespace
+
+void SetItemDescription(CheckListBox* list, ItemText describe) {
+    if (ItemDescriptions* descriptions = DescriptionsOf(list)) {
+        descriptions->set(std::move(describe));
+    } else {
+        new ItemDescriptions(list, std::move(describe));
+    }
+}
 
 // --- the list ----------------------------------------------------------
 
@@ -35,7 +77,8 @@ int CheckListBoxAccessible::indexOfChild(const QAccessibleInterface* child) cons
 QAccessibleInterface* CheckListBoxAccessible::childAt(int x, int y) const {
     const QPoint local = list()->viewport()->mapFromGlobal(QPoint(x, y));
     for (int i = 0; i < childCount(); ++i) {
-        if (list()->itemRect(i).contains(local) && list()->viewport()->rect().contains(local)) {
+        if (list()->itemRect(i).contains(local) && list()->viewport()->rect().contains(local) &&
+            !child(i)->state().offscreen) {
             return child(i);
         }
     }
@@ -49,6 +92,15 @@ QAccessibleInterface* CheckListBoxAccessible::focusChild() const {
     return child(list()->currentIndex());
 }
 
+QString CheckListBoxAccessible::text(QAccessible::Text type) const {
+    if (type == QAccessible::Description && list()->currentIndex() < 0) {
+        if (QString own = ItemDescription(list(), -1); !own.isEmpty()) {
+            return own;
+        }
+    }
+    return QAccessibleWidget::text(type);
+}
+
 // --- one item ----------------------------------------------------------
 
 CheckListItemAccessible::CheckListItemAccessible(CheckListBox* list, int index)
@@ -60,10 +112,17 @@ CheckListBox* CheckListItemAccessible::list() const {
 
 QString CheckListItemAccessible::text(QAccessible::Text type) const {
     const CheckListBox* const list = this->list();
-    if (list == nullptr || type != QAccessible::Name) {
+    if (list == nullptr) {
         return {};
     }
-    return list->itemText(index_);
+    switch (type) {
+        case QAccessible::Name:
+            return list->itemText(index_);
+        case QAccessible::Description:
+            return ItemDescription(list, index_);
+        default:
+            return {};
+    }
 }
 
 QRect CheckListItemAccessible::rect() const {
@@ -89,7 +148,10 @@ QAccessible::State CheckListItemAccessible::state() const {
     state.selected = current;
     state.focusable = true;
     state.focused = current && list->hasFocus();
-    if (!list->viewport()->rect().intersects(list->itemRect(index_))) {
+    // As painted: the top item, and those below it that fit whole. Of one
+    // cut off at the bottom only a sliver of blank shows.
+    const QRect item = list->itemRect(index_);
+    if (index_ != list->topIndex() && !list->viewport()->rect().contains(item)) {
         state.offscreen = true;
     }
     if (!list->isVisible()) {

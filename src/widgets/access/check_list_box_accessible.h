@@ -2,6 +2,8 @@
 
 #include <QAccessibleInterface>
 #include <QAccessibleWidget>
+#include <QString>
+#include <functional>
 
 #include "widgets/access/leaf_accessible.h"
 #include "widgets/access/leaf_registry.h"
@@ -9,6 +11,15 @@
 namespace quorx::widgets {
 
 class CheckListBox;
+
+// A text the list's owner gives each item, by index, empty for none.
+using ItemText = std::function<QString(int index)>;
+
+// What a screen reader says after an item, its description: where it
+// stands in the list, say. Read afresh each time. Asked with -1 for the
+// list itself while no item is selected; an empty text there leaves the
+// list the description of its widget.
+void SetItemDescription(CheckListBox* list, ItemText describe);
 
 // A check list box as a screen reader sees it: a list whose children are
 // its items, each checkable.
@@ -21,6 +32,7 @@ public:
     int indexOfChild(const QAccessibleInterface* child) const override;
     QAccessibleInterface* childAt(int x, int y) const override;
     QAccessibleInterface* focusChild() const override;
+    QString text(QAccessible::Text type) const override;
 
 private:
     CheckListBox* list() const;

@@ -26,7 +26,7 @@ void SetCellWords(StringGrid* grid, CellText words);
 
 // What a screen reader says after the current cell, its description:
 // where the cell stands or what choosing it did. Read afresh each time the
-// cell is announced, and only while the cell shows a text.
+// cell is announced, for the current cell only, empty or not.
 void SetCellDescription(StringGrid* grid, CellText describe);
 
 // The cells of `column` head their rows: every cell reads with the one of

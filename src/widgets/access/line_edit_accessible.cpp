@@ -51,9 +51,12 @@ void* LineEditAccessible::interface_cast(QAccessible::InterfaceType type) {
     return QAccessibleWidget::interface_cast(type);
 }
 
+// A read-only field's selection is the whole text it selects on taking the
+// focus, or one made for copying: a screen reader would read the text out
+// as chosen ("36 ausgewählt"), so it is told none.
 void LineEditAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const {
     *startOffset = *endOffset = 0;
-    if (selectionIndex != 0 || !edit()->hasSelectedText()) {
+    if (selectionIndex != 0 || selectionCount() == 0) {
         return;
     }
     *startOffset = edit()->selectionStart();
@@ -61,7 +64,7 @@ void LineEditAccessible::selection(int selectionIndex, int* startOffset, int* en
 }
 
 int LineEditAccessible::selectionCount() const {
-    return edit()->hasSelectedText() ? 1 : 0;
+    return edit()->hasSelectedText() && !edit()->isReadOnly() ? 1 : 0;
 }
 
 void LineEditAccessible::addSelection(int startOffset, int endOffset) {

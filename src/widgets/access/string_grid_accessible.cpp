@@ -130,10 +130,11 @@ QString StringGridCellAccessible::text(QAccessible::Text type) const {
             return own.isEmpty() ? extra : own + QStringLiteral(", ") + extra;
         }
         case QAccessible::Description:
-            // Only the current cell tells where it stands, and only while it
-            // shows a text: a screen reader reviewing the screen reads an
-            // empty cell's description in place of its text.
-            if (annotations == nullptr || !isCurrent() || own.isEmpty()) {
+            // Only the current cell tells where it stands, also where it is
+            // empty: a screen reader says nothing else of an empty cell. (One
+            // reviewing the screen reads an empty cell's description in place
+            // of its text, so the others have none.)
+            if (annotations == nullptr || !isCurrent()) {
                 return {};
             }
             return annotations->description(column_, row_);

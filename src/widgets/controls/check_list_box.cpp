@@ -154,6 +154,7 @@ void CheckListBox::ensureVisible(int index) {
 
 void CheckListBox::select(int index) {
     if (index != currentIndex_) {
+        focusEntry_ = false;
         currentIndex_ = index;
         viewport()->update();
         announceCurrentItem();
@@ -162,6 +163,7 @@ void CheckListBox::select(int index) {
 }
 
 void CheckListBox::toggle(int index) {
+    focusEntry_ = false;
     items_[Index(index)].checked = !items_[Index(index)].checked;
     viewport()->update(itemRect(index));
     announceItemChecked(index);
@@ -317,12 +319,14 @@ void CheckListBox::wheelEvent(QWheelEvent* event) {
 }
 
 void CheckListBox::focusInEvent(QFocusEvent* event) {
+    focusEntry_ = true;
     QAbstractScrollArea::focusInEvent(event);
     viewport()->update();
     AfterQtsFocusEvent(this, [](CheckListBox* list) { list->announceCurrentItem(); });
 }
 
 void CheckListBox::focusOutEvent(QFocusEvent* event) {
+    focusEntry_ = false;
     QAbstractScrollArea::focusOutEvent(event);
     wheelNotches_.reset();
     viewport()->update();

@@ -43,6 +43,11 @@ public:
     void setCurrentIndex(int index);
     // The first visible item.
     int topIndex() const;
+    // True from the moment the list takes the keyboard focus until the user
+    // first selects another item or toggles one, or the focus leaves: what
+    // a screen reader says of the selected item then is the first it hears
+    // of the list.
+    bool isFocusEntry() const { return focusEntry_; }
 
     // The item's rectangle and its check box, in viewport coordinates.
     QRect itemRect(int index) const;
@@ -88,6 +93,7 @@ private:
 
     std::vector<Item> items_;
     int currentIndex_ = -1;
+    bool focusEntry_ = false;
     WheelNotches wheelNotches_;
 };
 

@@ -58,6 +58,13 @@ SpinEdit::SpinEdit(QWidget* parent)
         stepDown();
     });
     connect(this, &QLineEdit::textChanged, this, &SpinEdit::announceValueChanged);
+    connect(this, &QLineEdit::selectionChanged, this, &SpinEdit::followSelection);
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        // A selection kept from before cannot outlive the text it was in.
+        if (!hasFocus()) {
+            toldSelection_ = {};
+        }
+    });
     setTextMargins(0, 0, kButtonWidth + kButtonInset, 0);
     setValue(0);
     placeButtons();
@@ -88,7 +95,18 @@ void SpinEdit::stepBy(int delta) {
     // In 64 bits, so that a typed extreme int steps to the bound instead of
     // wrapping around.
     const std::int64_t next = std::int64_t{value()} + delta;
+    const QString before = text();
     setValue(static_cast<int>(std::clamp<std::int64_t>(next, minimum_, maximum_)));
+    if (text() == before) {
+        emit stepBlocked();
+    }
+}
+
+void SpinEdit::followSelection() {
+    if (focusChanging_) {
+        return;
+    }
+    toldSelection_ = hasSelectedText() ? TextSpan{selectionStart(), selectionLength()} : TextSpan{};
 }
 
 void SpinEdit::focusFromButton() {
@@ -194,11 +212,19 @@ void SpinEdit::inputMethodEvent(QInputMethodEvent* event) {
 }
 
 void SpinEdit::announceValueChanged() {
-    if (!QAccessible::isActive()) {
+    // An empty field shows no value, though it reads as the minimum: a
+    // screen reader would say that number for a field the user sees empty.
+    if (!QAccessible::isActive() || text().isEmpty()) {
         return;
     }
     QAccessibleValueChangeEvent changed(this, value());
     QAccessible::updateAccessibility(&changed);
+}
+
+void SpinEdit::focusInEvent(QFocusEvent* event) {
+    focusChanging_ = true;
+    QLineEdit::focusInEvent(event);
+    focusChanging_ = false;
 }
 
 void SpinEdit::focusOutEvent(QFocusEvent* event) {
@@ -209,7 +235,9 @@ void SpinEdit::focusOutEvent(QFocusEvent* event) {
             setValue(current);
         }
     }
+    focusChanging_ = true;
     QLineEdit::focusOutEvent(event);
+    focusChanging_ = false;
 }
 
 }  // namespace quorx::widgets

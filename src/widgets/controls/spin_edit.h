@@ -34,21 +34,39 @@ public:
     void stepUp();
     void stepDown();
 
+    // A stretch of the text: its first character and how many it has.
+    struct TextSpan {
+        int start = 0;
+        int length = 0;
+        friend bool operator==(const TextSpan&, const TextSpan&) = default;
+    };
+    // The selection screen readers are told of: what the user selects in
+    // the field. Not the whole text the field selects on taking the focus,
+    // nor the end of a selection as the field loses the focus, which a
+    // screen reader would read out as news; without the focus the field
+    // keeps telling what it told last, until its text changes.
+    TextSpan toldSelection() const { return toldSelection_; }
+
     QSize sizeHint() const override;
 
 signals:
     // A typed key or an input method's text was refused (and the user
     // alerted with a beep).
     void keyRefused();
+    // A step up or down left the field as it was: the value stood at the
+    // bound the step went toward.
+    void stepBlocked();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void stepBy(int delta);
+    void followSelection();
     void focusFromButton();
     void placeButtons();
     bool acceptsTypedText(const QString& text) const;
@@ -58,6 +76,9 @@ private:
 
     int minimum_ = 0;
     int maximum_ = 99;
+    TextSpan toldSelection_;
+    // While the focus comes or goes, the selection changes untold.
+    bool focusChanging_ = false;
     QToolButton* upButton_;
     QToolButton* downButton_;
 };

@@ -229,6 +229,7 @@ void StringGrid::rescrollFromHome() {
 }
 
 void StringGrid::reportChoice() {
+    focusEntry_ = false;
     emit clicked();
     // Read after the owner's handler, so that the cell says what the choice did.
     announceCurrentCell();

@@ -80,6 +80,10 @@ public:
     // changed, or what its owner says of it. Costs nothing while none
     // listens.
     void announceCellChanged(int column, int row);
+    // True from the moment the grid takes the keyboard focus until the user
+    // first chooses a cell or the focus leaves: what a screen reader says
+    // of the current cell then is the first it hears of the grid.
+    bool isFocusEntry() const { return focusEntry_; }
 
     // A display-only grid cannot be chosen with the mouse: a left press shows
     // the "not allowed" cursor until the release and changes nothing. The
@@ -168,6 +172,7 @@ private:
     Cell current_;
     Cell firstVisible_;
     bool displayOnly_ = false;
+    bool focusEntry_ = false;
 
     LeftButtonMode leftButtonMode_ = LeftButtonMode::Idle;
     QTimer autoScrollTimer_;

@@ -64,6 +64,7 @@ void StringGrid::wheelEvent(QWheelEvent* event) {
 }
 
 void StringGrid::focusInEvent(QFocusEvent* event) {
+    focusEntry_ = true;
     updateCell(current_);
     QWidget::focusInEvent(event);
     // A left press that gives the focus announces its cell at the release.
@@ -78,6 +79,7 @@ void StringGrid::focusInEvent(QFocusEvent* event) {
 // being blocked by a modal window each end the gesture on the spot, so that
 // no autoscroll keeps running toward a pointer position long gone.
 void StringGrid::focusOutEvent(QFocusEvent* event) {
+    focusEntry_ = false;
     wheelNotches_.reset();
     abandonLeftButton();
     updateCell(current_);

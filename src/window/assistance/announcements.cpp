@@ -21,6 +21,16 @@ QString RunPhrase(const Tform1& form) {
         .arg(run->result.drawsPerformed);
 }
 
+// After "Neu": everything the user may have set, as the reset left it; the
+// count field said to be available again where a stop target had taken it.
+QString ResetPhrase(const Tform1& form, bool countWasUnavailable) {
+    return QStringLiteral("Alles zurückgesetzt: %1, %2, Ziehen bis: nichts angehakt, %3 %4")
+        .arg(TipPhrase(form), StartPhrase(form),
+             countWasUnavailable ? QStringLiteral("Anzahl der Ziehungen wieder verfügbar,")
+                                 : QStringLiteral("Anzahl der Ziehungen"),
+             form.se_oft->text());
+}
+
 // Says, when a stop target is checked or unchecked, whether that made the
 // draw count available or unavailable; only then, since the target itself
 // a screen reader reads from the list.
@@ -31,6 +41,8 @@ public:
     }
 
     void remember() { wasEnabled_ = form_.se_oft->isEnabled(); }
+    // Whether the count was unavailable when last remembered.
+    bool wasUnavailable() const { return !wasEnabled_; }
 
     void toggled(int index) {
         const bool enabled = form_.se_oft->isEnabled();
@@ -65,11 +77,25 @@ void AnnounceCommandsToScreenReaders(Tform1& form) {
                      [&form] { Announce(&form, RunPhrase(form)); });
     auto* count = new DrawCountAvailabilityAnnouncer(form);
     QObject::connect(form.b_neu, &QPushButton::clicked, &form, [&form, count] {
+        Announce(&form, ResetPhrase(form, count->wasUnavailable()));
         count->remember();
-        Announce(
-            &form,
-            QStringLiteral("Alles zurückgesetzt: %1, %2").arg(TipPhrase(form), StartPhrase(form)));
     });
     QObject::connect(form.clb, &quorx::widgets::CheckListBox::clickCheck, count,
                      [count](int index) { count->toggled(index); });
+    // The field emptied shows no value, so a screen reader says none.
+    QObject::connect(form.se_oft, &QLineEdit::textChanged, &form, [&form](const QString& text) {
+        if (text.isEmpty() && form.se_oft->hasFocus()) {
+            Announce(&form, QStringLiteral("%1 %2").arg(form.se_oft->accessibleName(),
+                                                        EmptyCountPhrase(form)));
+        }
+    });
+    // A step at a bound changes nothing, which a screen reader would not
+    // tell; the value is said all the same.
+    QObject::connect(form.se_oft, &quorx::widgets::SpinEdit::stepBlocked, &form, [&form] {
+        const quorx::widgets::SpinEdit& field = *form.se_oft;
+        Announce(&form, QStringLiteral("%1, %2").arg(field.text(),
+                                                     field.value() == field.maximum()
+                                                         ? QStringLiteral("größter Wert")
+                                                         : QStringLiteral("kleinster Wert")));
+    });
 }

@@ -13,14 +13,16 @@ void NameControlsForScreenReaders(Tform1& form);
 
 // What the cells of the grids say beyond their texts: the matrix cells'
 // states in words ("17, Treffer") and what a move there did to the tip,
-// the whole tip in the tip row, the draw in the draw row, and the result
-// table's row and column headers.
+// the tip and the number a move took out of it in the tip row, each drawn
+// number a hit or a miss, the result table's row and column headers; and,
+// as the focus enters a grid, the whole of it and how its keys work. Call
+// it after the window's handlers are connected.
 void DescribeCellsForScreenReaders(Tform1& form);
 
-// After "Zufall", "Start", "Neu" and a stop target that turns the draw
-// count on or off, tells screen readers what the command did, since the
-// control the user is on does not change its own words. Call it after the
-// window's handlers are connected.
+// After "Zufall", "Start", "Neu", a stop target that turns the draw count
+// on or off and a step of the count that its bound stops, tells screen
+// readers what happened, since the control the user is on does not change
+// its own words. Call it after the window's handlers are connected.
 void AnnounceCommandsToScreenReaders(Tform1& form);
 
 // The chance of each stop target, and the expected share and count of

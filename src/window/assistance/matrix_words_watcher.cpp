@@ -20,9 +20,20 @@ bool MatrixWordsWatcher::eventFilter(QObject* /*watched*/, QEvent* event) {
             if (states[n] != announced_[n]) {
                 const quorx::TMatrixCell cell = quorx::MatrixCellOf(number);
                 form_.sg_matrix->announceCellChanged(cell.column, cell.row);
+                announceInDrawRow(number);
             }
         }
         announced_ = states;
     }
     return false;
+}
+
+// A drawn number reads with the same words as its matrix cell.
+void MatrixWordsWatcher::announceInDrawRow(int number) {
+    const QString text = QString::number(number);
+    for (int column = 0; column < form_.sg_ziehung->columnCount(); ++column) {
+        if (form_.sg_ziehung->cell(column, 0) == text) {
+            form_.sg_ziehung->announceCellChanged(column, 0);
+        }
+    }
 }

@@ -1,5 +1,5 @@
-// The grid and the check list as assistive technology reads them, through
-// the interfaces the library's factory installs. (What they announce
+// The grid, the check list and the fields as assistive technology reads
+// them, through the interfaces the library's factory installs. (What they announce
 // needs a platform with accessibility; the AT-SPI test hears it.)
 
 // Interfaces are reached through chains of calls that each may return
@@ -18,7 +18,10 @@
 #include "support/grid_cells.h"
 #include "support/test_controls.h"
 #include "widgets/access/announcement.h"
+#include "widgets/access/check_list_box_accessible.h"
 #include "widgets/access/grid_annotations.h"
+#include "widgets/access/row_reading.h"
+#include "widgets/access/spin_edit_accessible.h"
 #include "widgets/controls/check_list_box.h"
 #include "widgets/controls/spin_edit.h"
 #include "widgets/controls/string_grid.h"
@@ -127,10 +130,10 @@ private slots:
         QCOMPARE(cells->cellAt(0, 2)->text(QAccessible::Name), QStringLiteral("2, Tipp"));
     }
 
-    // The description is the current cell's alone, and only while it shows
-    // a text: a screen reader reviewing the screen would read it for every
-    // empty cell in place of its text.
-    void onlyTheCurrentCellWithATextIsDescribed() {
+    // The description is the current cell's alone, an empty one's too: a
+    // screen reader says nothing else of an empty cell, and one reviewing
+    // the screen would read the others' descriptions in place of their texts.
+    void onlyTheCurrentCellIsDescribed() {
         quorx::widgets::SetCellDescription(grid_, [](int column, int row) {
             return QStringLiteral("Zelle %1 %2").arg(column).arg(row);
         });
@@ -141,9 +144,55 @@ private slots:
         QCOMPARE(cells->cellAt(0, 1)->text(QAccessible::Description), QStringLiteral("Zelle 1 0"));
         QCOMPARE(cells->cellAt(0, 0)->text(QAccessible::Description), QString());
         grid_->setCell(1, 0, QString());
-        QCOMPARE(cells->cellAt(0, 1)->text(QAccessible::Description), QString());
+        QCOMPARE(cells->cellAt(0, 1)->text(QAccessible::Description), QStringLiteral("Zelle 1 0"));
         // The name never takes the description's words.
+        QCOMPARE(cells->cellAt(0, 1)->text(QAccessible::Name), QString());
         QCOMPARE(cells->cellAt(0, 2)->text(QAccessible::Name), QStringLiteral("2"));
+    }
+
+    // What a screen reader hears first of a grid or a list is said while
+    // the focus has just entered it: until the user first moves (or
+    // toggles) or the focus leaves. A key that moves nothing changes nothing.
+    void theFocusEntryLastsUntilTheFirstMove() {
+        const auto enter = [this](QWidget* widget) {
+            other_->setFocus(Qt::TabFocusReason);
+            widget->setFocus(Qt::TabFocusReason);
+        };
+        QVERIFY(!grid_->isFocusEntry());
+        enter(grid_);
+        QVERIFY(grid_->isFocusEntry());
+        QTest::keyClick(grid_, Qt::Key_Left);
+        QVERIFY(grid_->isFocusEntry());
+        QTest::keyClick(grid_, Qt::Key_Right);
+        QVERIFY(!grid_->isFocusEntry());
+        enter(grid_);
+        QVERIFY(grid_->isFocusEntry());
+        other_->setFocus(Qt::TabFocusReason);
+        QVERIFY(!grid_->isFocusEntry());
+
+        for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Space}) {
+            enter(list_);
+            QVERIFY(list_->isFocusEntry());
+            QTest::keyClick(list_, key);
+            QVERIFY(!list_->isFocusEntry());
+        }
+    }
+
+    // A screen reader following rows reads a grid's whole row as the focus
+    // enters it, unless the focus comes from the same row of another grid.
+    void theRowIsReadOnEntryUnlessTheFocusKeepsItsRow() {
+        auto* second = new StringGrid(3, 2, window_.get());
+        second->setGeometry(0, 200, 3 * 31 + 4, 2 * 25 + 4);
+        second->show();
+        grid_->setFocus(Qt::TabFocusReason);
+        QVERIFY(quorx::widgets::ReadsRowOnEntry(grid_));
+        second->setFocus(Qt::TabFocusReason);
+        QVERIFY(!quorx::widgets::ReadsRowOnEntry(second));
+        QTest::keyClick(second, Qt::Key_Down);
+        grid_->setFocus(Qt::TabFocusReason);
+        QVERIFY(quorx::widgets::ReadsRowOnEntry(grid_));
+        // Asked of a grid the focus is not on, the safe answer.
+        QVERIFY(quorx::widgets::ReadsRowOnEntry(second));
     }
 
     // The bridge asks a row's first cell for the row's header and a
@@ -192,6 +241,46 @@ private slots:
         // One item shows at a time.
         QVERIFY(!list->child(0)->state().offscreen);
         QVERIFY(list->child(2)->state().offscreen);
+    }
+
+    // On screen are the top item and those below it that fit whole, as
+    // the list paints them: of one cut off at the bottom only blank shows,
+    // which neither reviewing the screen nor the pointer finds.
+    void itemsCutOffAreOffScreen() {
+        const int item = list_->itemRect(0).height();
+        const int frame = list_->height() - list_->viewport()->height();
+        list_->resize(list_->width(), frame + item + item / 2);
+        QAccessibleInterface* list = Interface(list_);
+        QVERIFY(list_->viewport()->rect().intersects(list_->itemRect(1)));
+        QVERIFY(!list->child(0)->state().offscreen);
+        QVERIFY(list->child(1)->state().offscreen);
+        const QPoint sliver =
+            list_->viewport()->mapToGlobal(list_->itemRect(1).topLeft() + QPoint(item, 1));
+        QVERIFY(list->childAt(sliver.x(), sliver.y()) == nullptr);
+        const QPoint top = list_->viewport()->mapToGlobal(list_->itemRect(0).center());
+        QCOMPARE(list->childAt(top.x(), top.y()), list->child(0));
+        // Scrolled down a whole item, the second is on top.
+        list_->setCurrentIndex(1);
+        QVERIFY(!list->child(1)->state().offscreen);
+        QVERIFY(list->child(0)->state().offscreen);
+    }
+
+    // The owner gives each item its description; asked with -1 it describes
+    // the list while no item is selected, which keeps its own otherwise.
+    void itemsSayWhatTheirOwnerGivesThem() {
+        list_->setAccessibleDescription(QStringLiteral("Liste"));
+        QAccessibleInterface* list = Interface(list_);
+        QCOMPARE(list->child(1)->text(QAccessible::Description), QString());
+        quorx::widgets::SetItemDescription(list_, [](int index) {
+            return index < 0 ? QStringLiteral("keins gewählt")
+                             : QStringLiteral("%1 von 3").arg(index + 1);
+        });
+        QCOMPARE(list->text(QAccessible::Description), QStringLiteral("keins gewählt"));
+        QCOMPARE(list->child(1)->text(QAccessible::Description), QStringLiteral("2 von 3"));
+        list_->setCurrentIndex(0);
+        QCOMPARE(list->text(QAccessible::Description), QStringLiteral("Liste"));
+        // The name never takes the description's words.
+        QCOMPARE(list->child(1)->text(QAccessible::Name), QStringLiteral("zwei"));
     }
 
     void selectedItemIsFocused() {
@@ -262,6 +351,12 @@ private slots:
         QCOMPARE(text->selectionCount(), 1);
         text->selection(0, &start, &end);
         QCOMPARE(std::pair(start, end), std::pair(0, 2));
+        // A read-only field selects its text on taking the focus: a screen
+        // reader would read the number out as chosen, so it hears of none.
+        edit->setReadOnly(true);
+        QCOMPARE(text->selectionCount(), 0);
+        text->selection(0, &start, &end);
+        QCOMPARE(std::pair(start, end), std::pair(0, 0));
     }
 
     // A spin edit is a spin field with a value in its range.
@@ -286,6 +381,78 @@ private slots:
         spin->setEnabled(false);
         value->setCurrentValue(7);
         QCOMPARE(spin->text(), QStringLiteral("500"));
+    }
+
+    // The field tells the selections the user makes in it; not the whole
+    // text it selects on taking the focus, nor the end of a selection as it
+    // loses the focus, which a screen reader reads out as news.
+    void spinEditTellsTheUsersSelections() {
+        auto* spin = new quorx::widgets::SpinEdit(window_.get());
+        spin->setGeometry(0, 150, 100, 24);
+        spin->setRange(1, 500);
+        spin->setValue(120);
+        spin->show();
+        QAccessibleTextInterface* text = Interface(spin)->textInterface();
+        const auto told = [text] {
+            int start = -1;
+            int end = -1;
+            text->selection(0, &start, &end);
+            return std::pair(text->selectionCount(), std::pair(start, end));
+        };
+        using Told = std::pair<int, std::pair<int, int>>;
+        spin->setFocus(Qt::TabFocusReason);
+        QVERIFY(spin->hasSelectedText());
+        QCOMPARE(told(), Told(0, {0, 0}));
+        QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(told(), Told(1, {0, 3}));
+        other_->setFocus(Qt::TabFocusReason);
+        QVERIFY(!spin->hasSelectedText());
+        QCOMPARE(told(), Told(1, {0, 3}));
+        // A new text has nothing of the old selected.
+        spin->setValue(7);
+        QCOMPARE(told(), Told(0, {0, 0}));
+        // Typed over, a selection ends and the field tells so.
+        spin->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(spin, Qt::Key_Home);
+        QTest::keyClick(spin, Qt::Key_End, Qt::ShiftModifier);
+        QCOMPARE(told(), Told(1, {0, 1}));
+        QTest::keyClick(spin, Qt::Key_9);
+        QCOMPARE(spin->text(), QStringLiteral("9"));
+        QCOMPARE(told(), Told(0, {0, 0}));
+    }
+
+    // While the field is empty its owner's words stand in for its
+    // description; a step that changes nothing is reported, for the value
+    // to be said all the same.
+    void spinEditSaysItsEmptyStateAndItsBounds() {
+        auto* spin = new quorx::widgets::SpinEdit(window_.get());
+        spin->setRange(1, 500);
+        spin->setValue(499);
+        spin->setAccessibleDescription(QStringLiteral("Anzahl"));
+        QAccessibleInterface* field = Interface(spin);
+        quorx::widgets::SetEmptyDescription(spin, QStringLiteral("leer"));
+        QCOMPARE(field->text(QAccessible::Description), QStringLiteral("Anzahl"));
+        spin->clear();
+        QCOMPARE(field->text(QAccessible::Description), QStringLiteral("leer"));
+        QCOMPARE(field->valueInterface()->currentValue().toInt(), 1);
+        spin->setText(QStringLiteral("499"));
+
+        QSignalSpy blocked(spin, &quorx::widgets::SpinEdit::stepBlocked);
+        spin->stepUp();
+        QCOMPARE(blocked.count(), 0);
+        spin->stepUp();
+        QCOMPARE(spin->text(), QStringLiteral("500"));
+        QCOMPARE(blocked.count(), 1);
+        spin->stepDown();
+        QCOMPARE(blocked.count(), 1);
+        spin->setValue(1);
+        spin->stepDown();
+        QCOMPARE(blocked.count(), 2);
+        // An empty field steps to a number: it changed.
+        spin->clear();
+        spin->stepDown();
+        QCOMPARE(spin->text(), QStringLiteral("1"));
+        QCOMPARE(blocked.count(), 2);
     }
 
     // An announcement is the newest text of the window's one notification,

@@ -140,11 +140,15 @@ private slots:
             }
             QCOMPARE(coloured, 7);
         }
-        // The draw row's cells read their numbers.
+        // Each drawn number says whether it is a hit of the tip shown now.
         QAccessibleTableInterface* drawRow =
             QAccessible::queryAccessibleInterface(form.sg_ziehung)->tableInterface();
+        const QStringList tip = WindowDriver::rowTexts(form.sg_tipp);
         for (int i = 0; i < 6; ++i) {
-            QCOMPARE(drawRow->cellAt(0, i)->text(QAccessible::Name), form.sg_ziehung->cell(i, 0));
+            const QString number = form.sg_ziehung->cell(i, 0);
+            QCOMPARE(drawRow->cellAt(0, i)->text(QAccessible::Name),
+                     number + (tip.contains(number) ? QStringLiteral(", Treffer")
+                                                    : QStringLiteral(", Niete")));
         }
     }
 
@@ -178,9 +182,10 @@ private slots:
         QVERIFY(loading->state().invisible);
     }
 
-    // The count field is a spin field with its value; it and the
-    // supplementary box read their whole text (Qt's own line edit has Orca
-    // drop the last character).
+    // The count field is a spin field with its value, and says what it
+    // counts as while empty; it and the supplementary box read their whole
+    // text (Qt's own line edit has Orca drop the last character), and the
+    // box tells no selection, which would read as a choice.
     void fieldsReadTheirWholeValue() {
         WindowDriver driver;
         Tform1& form = driver.form();
@@ -196,6 +201,9 @@ private slots:
         QCOMPARE(end, 4);
         count->valueInterface()->setCurrentValue(17);
         QCOMPARE(form.se_oft->text(), QStringLiteral("17"));
+        QCOMPARE(count->text(QAccessible::Description), form.se_oft->accessibleDescription());
+        form.se_oft->clear();
+        QCOMPARE(count->text(QAccessible::Description), QStringLiteral("leer, zählt als 1"));
 
         driver.click(form.b_zufall);
         driver.start(QStringLiteral("1"));
@@ -209,15 +217,24 @@ private slots:
             box->textInterface()->attributes(offset, &start, &end);
             QVERIFY(start <= offset && offset < end);
         }
+        form.e_zusatz->setFocus(Qt::TabFocusReason);
+        QVERIFY(form.e_zusatz->hasSelectedText());
+        QCOMPARE(box->textInterface()->selectionCount(), 0);
     }
 
-    // What the current cell of each grid says after its text: what the move
-    // did to the tip, the whole tip, the draw, the row and column of a count.
-    void currentCellsSayWhereTheyStand() {
+    // What the current cell of the matrix and of the tip row says after
+    // its text: as the focus enters, the whole and how the keys work; after
+    // a move what it did to the tip, the number it removed named.
+    void matrixAndTipRowSayWhatEachMoveDid() {
         WindowDriver driver;
         Tform1& form = driver.form();
-        QVERIFY(Description(form.sg_matrix, 0, 0)
-                    .startsWith(QStringLiteral("1 nicht im Tipp, Tipp leer. Pfeiltasten")));
+        const QString matrixKeys = form.sg_matrix->accessibleDescription();
+        const QString tipKeys = form.sg_tipp->accessibleDescription();
+        QVERIFY(tipKeys.startsWith(QStringLiteral("Pfeiltasten, Pos1, Ende und Klick nehmen")));
+        form.b_neu->setFocus(Qt::TabFocusReason);
+        form.sg_matrix->setFocus(Qt::TabFocusReason);
+        QCOMPARE(Description(form.sg_matrix, 0, 0),
+                 QStringLiteral("1 nicht im Tipp, Tipp leer. ") + matrixKeys);
         QTest::keyClick(form.sg_matrix, Qt::Key_Right);
         QCOMPARE(Description(form.sg_matrix, 1, 0), QStringLiteral("2 im Tipp, 1 von 6"));
         for (int i = 0; i < 5; ++i) {
@@ -229,24 +246,94 @@ private slots:
         QCOMPARE(Description(form.sg_matrix, 6, 1),
                  QStringLiteral("14 nicht im Tipp, 6 von 6, Start bereit"));
 
+        // Entered from a button, the tip's numbers were just read as its row.
+        form.b_neu->setFocus(Qt::TabFocusReason);
+        form.sg_tipp->setFocus(Qt::TabFocusReason);
         QCOMPARE(Description(form.sg_tipp, 0, 0),
-                 QStringLiteral("Tipp: 2, 3, 4, 5, 6, 7, 6 von 6, Start bereit"));
-        form.sg_tipp->setFocus();
-        QTest::keyClick(form.sg_tipp, Qt::Key_Right);
-        QCOMPARE(Description(form.sg_tipp, 1, 0),
-                 QStringLiteral("Tipp: 2, 4, 5, 6, 7, 5 von 6, Start gesperrt"));
+                 QStringLiteral("6 von 6, Start bereit. ") + tipKeys);
+        const struct {
+            Qt::Key key;
+            int column;
+            QString said;
+        } moves[] = {
+            {Qt::Key_Right, 1,
+             QStringLiteral("3 aus dem Tipp, Tipp: 2, 4, 5, 6, 7, 5 von 6, Start gesperrt")},
+            {Qt::Key_End, 5, QStringLiteral("leer, Tipp: 2, 4, 5, 6, 7, 5 von 6, Start gesperrt")},
+            {Qt::Key_Left, 4,
+             QStringLiteral("7 aus dem Tipp, leer, Tipp: 2, 4, 5, 6, 4 von 6, Start gesperrt")},
+            {Qt::Key_Home, 0,
+             QStringLiteral("2 aus dem Tipp, Tipp: 4, 5, 6, 3 von 6, Start gesperrt")},
+        };
+        for (const auto& move : moves) {
+            QTest::keyClick(form.sg_tipp, move.key);
+            QCOMPARE(form.sg_tipp->currentColumn(), move.column);
+            QCOMPARE(Description(form.sg_tipp, move.column, 0), move.said);
+        }
+        // Entered from the draw row, the row is not read again: the numbers
+        // come with the rest.
+        form.sg_ziehung->setFocus(Qt::TabFocusReason);
+        form.sg_tipp->setFocus(Qt::TabFocusReason);
+        QCOMPARE(Description(form.sg_tipp, 0, 0),
+                 QStringLiteral("Tipp: 4, 5, 6, 3 von 6, Start gesperrt. ") + tipKeys);
 
-        QCOMPARE(Description(form.sg_ziehung, 0, 0), QString());  // an empty cell says nothing
+        // Empty, the row says so and where numbers come from.
+        driver.click(form.b_neu);
+        form.sg_tipp->setFocus(Qt::TabFocusReason);
+        QCOMPARE(Description(form.sg_tipp, 0, 0),
+                 QStringLiteral("Tipp leer; Zahlen kommen aus dem Zahlenfeld oder mit Zufall"));
+        QTest::keyClick(form.sg_tipp, Qt::Key_Right);
+        QCOMPARE(Description(form.sg_tipp, 1, 0), QStringLiteral("Tipp leer"));
+    }
+
+    // The draw row says the draw as the focus enters it, the numbers left
+    // out where its row was just read; a move says the number alone.
+    void drawRowSaysTheDrawOnEntry() {
+        WindowDriver driver;
+        Tform1& form = driver.form();
+        const QString keys = form.sg_ziehung->accessibleDescription();
+        form.b_close->setFocus(Qt::TabFocusReason);
+        form.sg_ziehung->setFocus(Qt::TabFocusReason);
+        QCOMPARE(Description(form.sg_ziehung, 0, 0),
+                 QStringLiteral("Keine Einzelziehung; Start mit Anzahl 1 zieht eine"));
+        QTest::keyClick(form.sg_ziehung, Qt::Key_Right);
+        QCOMPARE(Description(form.sg_ziehung, 1, 0), QStringLiteral("Keine Einzelziehung"));
+
         driver.click(form.b_zufall);
         driver.start(QStringLiteral("1"));
+        const QString outcome =
+            QStringLiteral("%1, Zusatzzahl %2").arg(form.Label2->text(), form.e_zusatz->text());
+        form.b_close->setFocus(Qt::TabFocusReason);
+        form.sg_ziehung->setFocus(Qt::TabFocusReason);
+        QCOMPARE(Description(form.sg_ziehung, 1, 0), outcome + QStringLiteral(". ") + keys);
+        QTest::keyClick(form.sg_ziehung, Qt::Key_Right);
+        QCOMPARE(Description(form.sg_ziehung, 2, 0), QString());
+        form.sg_tipp->setFocus(Qt::TabFocusReason);
+        form.sg_ziehung->setFocus(Qt::TabFocusReason);
         const QStringList drawn = WindowDriver::rowTexts(form.sg_ziehung);
-        QCOMPARE(
-            Description(form.sg_ziehung, 0, 0),
-            QStringLiteral("%1, gezogen %2, Zusatzzahl %3")
-                .arg(form.Label2->text(), drawn.join(QStringLiteral(", ")), form.e_zusatz->text()));
+        QCOMPARE(Description(form.sg_ziehung, 2, 0),
+                 QStringLiteral("%1, gezogen %2, Zusatzzahl %3. %4")
+                     .arg(form.Label2->text(), drawn.join(QStringLiteral(", ")),
+                          form.e_zusatz->text(), keys));
+    }
 
+    // Entering the result table says whose result it holds, and when the
+    // compact window hides it; each count and share says its row and column.
+    void resultTableSaysWhoseResultItHolds() {
+        WindowDriver driver;
+        Tform1& form = driver.form();
+        const QString keys = form.sg_ausgabe->accessibleDescription();
+        const auto enter = [&form] {
+            form.b_close->setFocus(Qt::TabFocusReason);
+            form.sg_ausgabe->setFocus(Qt::TabFocusReason);
+        };
+        enter();
+        QCOMPARE(Description(form.sg_ausgabe, 0, 0), QStringLiteral("Noch keine Serie. ") + keys);
+
+        driver.click(form.b_zufall);
         driver.start(QStringLiteral("10"));
-        form.sg_ausgabe->setFocus();
+        enter();
+        QCOMPARE(Description(form.sg_ausgabe, 0, 0),
+                 QStringLiteral("Ergebnis der letzten Serie mit 10 Ziehungen. ") + keys);
         QTest::keyClick(form.sg_ausgabe, Qt::Key_Right);
         QTest::keyClick(form.sg_ausgabe, Qt::Key_Down);
         QCOMPARE(Description(form.sg_ausgabe, 1, 1), QStringLiteral("3 Treffer, Anzahl"));
@@ -259,6 +346,36 @@ private slots:
                  QStringLiteral("Anteil"));
         QCOMPARE(count->rowHeaderCells().first()->text(QAccessible::Name),
                  QStringLiteral("3 Treffer"));
+
+        // A single draw after the series: the table, out of sight, still
+        // holds the series.
+        driver.start(QStringLiteral("1"));
+        enter();
+        QCOMPARE(Description(form.sg_ausgabe, 1, 1),
+                 QStringLiteral("3 Treffer, Anzahl. Ergebnis der letzten Serie mit 10 Ziehungen, "
+                                "zurzeit nicht zu sehen. ") +
+                     keys);
+    }
+
+    // Each stop target says its place in the list and the list's name; the
+    // list without a selected target says how many it has.
+    void stopTargetsSayTheirPlace() {
+        WindowDriver driver;
+        Tform1& form = driver.form();
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(form.clb);
+        const QString keys = form.clb->accessibleDescription();
+        QCOMPARE(list->text(QAccessible::Description),
+                 QStringLiteral("7 Trefferklassen, keine gewählt. ") + keys);
+        QCOMPARE(list->child(4)->text(QAccessible::Description),
+                 QStringLiteral("5 von 7 in Ziehen bis"));
+        form.clb->setCurrentIndex(2);
+        form.clb->setFocus(Qt::TabFocusReason);
+        QCOMPARE(list->child(2)->text(QAccessible::Description),
+                 QStringLiteral("3 von 7 in Ziehen bis. ") + keys);
+        QTest::keyClick(form.clb, Qt::Key_Down);
+        QCOMPARE(list->child(3)->text(QAccessible::Description),
+                 QStringLiteral("4 von 7 in Ziehen bis"));
+        QCOMPARE(list->text(QAccessible::Description), keys);
     }
 
     // After each command what it did is announced: the new tip, the draw,
@@ -267,21 +384,35 @@ private slots:
     void commandsAreAnnounced() {
         WindowDriver driver;
         Tform1& form = driver.form();
-        driver.click(form.b_zufall);
-        QCOMPARE(quorx::widgets::LastAnnouncement(&form),
-                 QStringLiteral("Neuer Tipp: %1, Start bereit").arg(TipNumbers(form)));
-        driver.start(QStringLiteral("1"));
-        QVERIFY(quorx::widgets::LastAnnouncement(&form).startsWith(form.Label2->text() +
-                                                                   QStringLiteral(", gezogen ")));
-        driver.start(QStringLiteral("25"));
-        QCOMPARE(quorx::widgets::LastAnnouncement(&form),
-                 QStringLiteral("Serie beendet: 25 Ziehungen, Ergebnis in der Ergebnistabelle"));
-
         QAccessibleInterface* list = QAccessible::queryAccessibleInterface(form.clb);
         const auto toggle = [&](int item) {
             list->child(item)->actionInterface()->doAction(
                 QAccessibleActionInterface::toggleAction());
         };
+        const auto saysTheDraw = [&form] {
+            return quorx::widgets::LastAnnouncement(&form).startsWith(form.Label2->text() +
+                                                                      QStringLiteral(", gezogen "));
+        };
+        driver.click(form.b_zufall);
+        QCOMPARE(quorx::widgets::LastAnnouncement(&form),
+                 QStringLiteral("Neuer Tipp: %1, Start bereit").arg(TipNumbers(form)));
+        driver.start(QStringLiteral("1"));
+        QVERIFY(saysTheDraw());
+        driver.start(QStringLiteral("25"));
+        QCOMPARE(quorx::widgets::LastAnnouncement(&form),
+                 QStringLiteral("Serie beendet: 25 Ziehungen, Ergebnis in der Ergebnistabelle"));
+        // A single draw after a series says the draw again.
+        driver.start(QStringLiteral("1"));
+        QVERIFY(saysTheDraw());
+        // A series to a target says the draws it made, not the count.
+        form.se_oft->setText(QStringLiteral("1000"));
+        toggle(0);
+        driver.click(form.b_start);
+        QCOMPARE(quorx::widgets::LastAnnouncement(&form),
+                 QStringLiteral("Serie beendet: %1 Ziehungen, Ergebnis in der Ergebnistabelle")
+                     .arg(form.sg_ausgabe->cell(1, 0)));
+        toggle(0);
+
         toggle(4);
         QCOMPARE(
             quorx::widgets::LastAnnouncement(&form),
@@ -298,11 +429,36 @@ private slots:
         toggle(2);
         driver.click(form.b_neu);
         QCOMPARE(quorx::widgets::LastAnnouncement(&form),
-                 QStringLiteral("Alles zurückgesetzt: Tipp leer, Start gesperrt"));
+                 QStringLiteral("Alles zurückgesetzt: Tipp leer, Start gesperrt, Ziehen bis: "
+                                "nichts angehakt, Anzahl der Ziehungen wieder verfügbar, 1"));
         // The reset turned the field on again; the next target says so.
         toggle(2);
         QCOMPARE(quorx::widgets::LastAnnouncement(&form),
                  QStringLiteral("5 Richtige ausgewählt, Anzahl der Ziehungen nicht verfügbar"));
+        toggle(2);
+        driver.click(form.b_neu);
+        QCOMPARE(quorx::widgets::LastAnnouncement(&form),
+                 QStringLiteral("Alles zurückgesetzt: Tipp leer, Start gesperrt, Ziehen bis: "
+                                "nichts angehakt, Anzahl der Ziehungen 1"));
+    }
+
+    // A step at a bound changes nothing, and an emptied count shows no
+    // value: a screen reader would say nothing or the minimum, so both are
+    // announced.
+    void theCountAtItsBoundsAndEmptyIsAnnounced() {
+        WindowDriver driver;
+        Tform1& form = driver.form();
+        form.se_oft->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(form.se_oft, Qt::Key_Down);
+        QCOMPARE(quorx::widgets::LastAnnouncement(&form), QStringLiteral("1, kleinster Wert"));
+        form.se_oft->setText(QStringLiteral("2147483646"));
+        QTest::keyClick(form.se_oft, Qt::Key_Up);
+        QCOMPARE(quorx::widgets::LastAnnouncement(&form),
+                 QStringLiteral("2147483646, größter Wert"));
+        form.se_oft->selectAll();
+        QTest::keyClick(form.se_oft, Qt::Key_Backspace);
+        QCOMPARE(quorx::widgets::LastAnnouncement(&form),
+                 QStringLiteral("Anzahl der Ziehungen leer, zählt als 1"));
     }
 };
 
