@@ -20,6 +20,7 @@
 #include "logic/result_rows.h"
 #include "logic/series.h"
 #include "logic/tip.h"
+#include "widgets/access/input_gate.h"
 #include "widgets/controls/check_list_box.h"
 #include "widgets/controls/spin_edit.h"
 #include "widgets/controls/string_grid.h"
@@ -335,6 +336,8 @@ void Tform1::b_startClick() {
 // bar takes the list's place.
 void Tform1::showRunningView(bool withProgress) {
     running_ = true;
+    // A screen reader's actions queue up behind the run like clicks do.
+    quorx::widgets::ScreenReaderInputGate::close();
     if (withProgress) {
         pgb->show();
         clb->hide();
@@ -362,10 +365,12 @@ quorx::TRunResult Tform1::runDraws(const quorx::TTip& tip, int n, quorx::TStopTa
 
     // What queued up while the run blocked the loop: the window manager's
     // news (a move, most of all, which the new height must not undo) is
-    // taken in; the user's clicks and keys of that time are dropped.
+    // taken in; the user's clicks and keys of that time are dropped, and
+    // so are a screen reader's actions and values.
     if (const auto now = quorx::widgets::CatchUpWithDisplayServer(this)) {
         staleInput_->dropInputUpTo(*now);
     }
+    quorx::widgets::ScreenReaderInputGate::openAfterQueuedCalls();
     return result;
 }
 
