@@ -26,6 +26,7 @@
 #include "widgets/controls/string_grid.h"
 #include "widgets/desktop/centred_on_screen.h"
 #include "widgets/desktop/display_server_sync.h"
+#include "widgets/desktop/exposure_watch.h"
 #include "widgets/desktop/focus_wheel_router.h"
 #include "widgets/desktop/frame_placement.h"
 #include "widgets/desktop/stale_input_filter.h"
@@ -320,8 +321,11 @@ void Tform1::b_startClick() {
     // value into range; the clamp keeps any other way in just as safe.
     const int n = std::clamp(se_oft->value(), 1, quorx::kMaxDrawCount);
 
+    // Watched from before the bar is painted: a window uncovered during
+    // the run leaves no part of it unpainted.
+    quorx::widgets::ExposureWatch exposures(*this);
     showRunningView(/*withProgress=*/!target);
-    const quorx::TRunResult result = runDraws(tip, n, target);
+    const quorx::TRunResult result = runDraws(tip, n, target, exposures);
     const bool singleDraw = quorx::IsSingleDraw(n, target);
     if (singleDraw) {
         showSingleDraw(result);
@@ -348,19 +352,27 @@ void Tform1::showRunningView(bool withProgress) {
     repaint();
 }
 
-quorx::TRunResult Tform1::runDraws(const quorx::TTip& tip, int n, quorx::TStopTarget target) {
+quorx::TRunResult Tform1::runDraws(const quorx::TTip& tip, int n, quorx::TStopTarget target,
+                                   quorx::widgets::ExposureWatch& exposures) {
     quorx::TRunResult result;
     if (target) {
         result = quorx::engine::RunDraws(random_, tip, n, target);
     } else {
-        // Repainting the bar costs far more than a draw: only when it moves.
-        result = quorx::engine::RunDraws(random_, tip, n, target,
-                                         [bar = pgb, shown = pgb->value()](int position) mutable {
-                                             if (position != shown) [[unlikely]] {
-                                                 shown = position;
-                                                 bar->showValue(position);
-                                             }
-                                         });
+        // Repainting the bar costs far more than a draw: only when it moves,
+        // and whole only where a window that covered it has gone.
+        result = quorx::engine::RunDraws(
+            random_, tip, n, target,
+            [&exposures, bar = pgb, shown = pgb->value()](int position) mutable {
+                if (position != shown) [[unlikely]] {
+                    shown = position;
+                    if (exposures.exposed(*bar)) {
+                        bar->setValue(position);
+                        bar->repaint();
+                    } else {
+                        bar->showValue(position);
+                    }
+                }
+            });
     }
 
     // What queued up while the run blocked the loop: the window manager's

@@ -81,9 +81,9 @@ def bar_filled(desktop, bar):
 
 def scenario_progress_bar_moves_in_single_percents(desktop, program):
     app = q.start(desktop, program)
-    # Long enough for a hundred positions to be seen one by one (about a
-    # second and a half on an idle machine).
-    q.start_series(app, 300_000_000)
+    # Long enough for a hundred positions to be seen one by one: the
+    # longest series there is, two seconds or more.
+    q.start_series(app, 2_147_483_646)
     x, y = app.to_root(q.PROGRESS.x, q.PROGRESS.y)  # the window stays put
     bar = q.Rect(x, y, q.PROGRESS.width, q.PROGRESS.height)
     widths = set()

@@ -8,6 +8,7 @@
 
 #include "widgets/desktop/device_frame.h"
 #include "widgets/desktop/display_server_sync.h"
+#include "widgets/desktop/exposure_watch.h"
 #include "widgets/desktop/frame_news.h"
 
 namespace quorx::widgets {
@@ -44,6 +45,14 @@ FrameNews::~FrameNews() = default;
 
 bool FrameNews::nativeEventFilter(const QByteArray& /*eventType*/, void* /*message*/,
                                   qintptr* /*result*/) {
+    return false;
+}
+
+ExposureWatch::ExposureWatch(const QWidget& /*window*/) {}
+
+ExposureWatch::~ExposureWatch() = default;
+
+bool ExposureWatch::exposed(const QWidget& /*part*/) {
     return false;
 }
 
