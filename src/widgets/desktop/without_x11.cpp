@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "widgets/desktop/device_frame.h"
+#include "widgets/desktop/display_scale_facts.h"
 #include "widgets/desktop/display_server_sync.h"
 #include "widgets/desktop/frame_news.h"
 
@@ -45,6 +46,10 @@ FrameNews::~FrameNews() = default;
 bool FrameNews::nativeEventFilter(const QByteArray& /*eventType*/, void* /*message*/,
                                   qintptr* /*result*/) {
     return false;
+}
+
+DisplayScaleFacts ReadDisplayScaleFacts() {
+    return {};
 }
 
 }  // namespace quorx::widgets
