@@ -1,5 +1,5 @@
 // The scale settings the program cannot show, judged before Qt reads them:
-// each factor and dpi that is no number, not finite, a quarter or less of a
+// each factor and dpi that is no number, not finite, less than a quarter of a
 // pixel, or wider than a thousand screens, is refused with its line and
 // replaced so that Qt starts at factor 1; every other stays as it is.
 #include "widgets/desktop/scale_settings.h"
