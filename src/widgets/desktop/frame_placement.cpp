@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <cstdint>
 
 #include "widgets/desktop/device_frame.h"
 #include "widgets/desktop/frame_keeper.h"
@@ -17,14 +18,18 @@ namespace quorx::widgets {
 
 namespace {
 
-// Where a span of `length` starting at `start` goes to lie within the span
-// of `areaLength` from `areaStart`: the nearest start that does, or the
-// area's own start for a span longer than the area.
-int Fit(int start, int length, int areaStart, int areaLength) {
+// Where a span from `first` to `last` goes to lie within the span from
+// `areaFirst` to `areaLast` (each inclusive, the area not empty): the
+// nearest start that does, or the area's own start for a span longer than
+// the area. Reckoned wide, since a screen may report any coordinates.
+int Fit(int first, int last, int areaFirst, int areaLast) {
+    const std::int64_t length = std::max<std::int64_t>(0, std::int64_t{last} - first + 1);
+    const std::int64_t areaLength = std::int64_t{areaLast} - areaFirst + 1;
     if (length > areaLength) {
-        return areaStart;
+        return areaFirst;
     }
-    return std::clamp(start, areaStart, areaStart + areaLength - length);
+    return static_cast<int>(
+        std::clamp<std::int64_t>(first, areaFirst, std::int64_t{areaLast} + 1 - length));
 }
 
 bool IsCreated(const QWidget& window) {
@@ -46,8 +51,12 @@ FrameKeeper::Rule StayAt(QPoint anchor) {
 }  // namespace
 
 QPoint FittedOnto(const QRect& frame, const QRect& area) {
-    return {Fit(frame.x(), frame.width(), area.x(), area.width()),
-            Fit(frame.y(), frame.height(), area.y(), area.height())};
+    // A screen with no area to fit onto leaves the frame where it is.
+    if (area.isEmpty()) {
+        return frame.topLeft();
+    }
+    return {Fit(frame.left(), frame.right(), area.left(), area.right()),
+            Fit(frame.top(), frame.bottom(), area.top(), area.bottom())};
 }
 
 FramePlacement::FramePlacement(QWidget* window, QPoint home)

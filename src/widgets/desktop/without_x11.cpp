@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "widgets/desktop/device_frame.h"
+#include "widgets/desktop/display_scale_facts.h"
 #include "widgets/desktop/display_server_sync.h"
 #include "widgets/desktop/exposure_watch.h"
 #include "widgets/desktop/frame_news.h"
@@ -54,6 +55,10 @@ ExposureWatch::~ExposureWatch() = default;
 
 bool ExposureWatch::exposed(const QWidget& /*part*/) {
     return false;
+}
+
+DisplayScaleFacts ReadDisplayScaleFacts() {
+    return {};
 }
 
 }  // namespace quorx::widgets
