@@ -36,7 +36,8 @@ QFont LayoutFont(int pixels);
 // The colour a matrix number is painted in for its state.
 QColor StateColor(quorx::TCellState state);
 
-// A silver grid with grey lines and black text in the layout face.
+// A silver grid with grey lines and black text in the layout face, its
+// current cell legible on any palette where it shows as a selection.
 void StyleGrid(quorx::widgets::StringGrid& grid, int fontPixels);
 // A button's caption in the layout face.
 void StyleButton(QPushButton& button, int fontPixels);

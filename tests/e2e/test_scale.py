@@ -143,3 +143,64 @@ for _factor, _name in ((1.25, "1_25"), (1.5, "1_5"), (2, "2")):
         _factor, env={"QT_SCALE_FACTOR": str(_factor)})
     globals()[f"scenario_xft_dpi_{round(96 * _factor)}"] = scale_case(
         _factor, xft_dpi=round(96 * _factor))
+
+
+def check_size_hints(window, what):
+    """The size hints hold the window to its size: where they give resize
+    increments, the base is the size itself, so that a window manager that
+    keeps to the increments leaves the size as it is."""
+    hints = window.app.window.get_wm_normal_hints()
+    size = window.client_size()
+    if hints.width_inc > 1 or hints.height_inc > 1:
+        base = (hints.base_width, hints.base_height)
+        assert base == size, (
+            f"{what}: the size hints give a base of {base} for the size {size}, with increments "
+            f"of {(hints.width_inc, hints.height_inc)}")
+
+
+def check_box_centred(window, what):
+    """The "?" box's frame where the centring rule puts it on the screen:
+    the free room halved, an odd pixel left over on the right and bottom."""
+    app = window.app
+    window.click(q.ABOUT)
+    box = q.wait_box(app)
+    width, height = app.desktop.size
+    seen = {}
+
+    def centred():
+        client, frame = app.geometry_of(box)
+        seen.update(frame=tuple(frame), hints=box.get_wm_normal_hints())
+        return (frame.x, frame.y) == ((width - frame.width) // 2, (height - frame.height) // 2)
+
+    try:
+        wait_until(centred, f"{what}: the box centred", timeout=3)
+    except AssertionError:
+        hints = seen["hints"]
+        raise AssertionError(
+            f"{what}: the box's frame {seen['frame']} on the {width}x{height} screen is not at "
+            f"the centre; its hints: minimum {hints.min_width}x{hints.min_height}, base "
+            f"{hints.base_width}x{hints.base_height}, increments {hints.width_inc}x{hints.height_inc}"
+        ) from None
+    app.desktop.key("Return")
+    q.wait_box_closed(app)
+
+
+def box_case(scale, size=None, xft_dpi=None):
+    size = size or (round(1280 * scale), round(800 * scale))
+    env = None if xft_dpi else {"QT_SCALE_FACTOR": str(scale)}
+
+    @harness_options(size=size, xft_dpi=xft_dpi)
+    def scenario(desktop, program):
+        window = sw.start(desktop, program, scale, env)
+        what = f"at {scale} on {size[0]}x{size[1]}"
+        check_size_hints(window, what)
+        check_box_centred(window, what)
+
+    return scenario
+
+
+for _factor, _name in ((1, "1"), (1.25, "1_25"), (1.5, "1_5"), (1.75, "1_75"), (2, "2"),
+                       (2.5, "2_5"), (3, "3")):
+    globals()[f"scenario_the_size_hints_and_the_box_centred_at_{_name}"] = box_case(_factor)
+scenario_the_size_hints_and_the_box_centred_on_a_laptop_at_125_percent = box_case(
+    1.25, size=(1366, 768), xft_dpi=120)

@@ -156,11 +156,30 @@ def check_progress_bar(window):
         f"the bar's filled part {filled} stands out only {contrast(filled, empty):.2f}:1 from {empty}")
 
 
+def check_current_cell(window, name, cell):
+    """A grid's current cell, shown as a selection while another control
+    has the focus: its text stands out 4.5:1 from the fill."""
+    shot = window.capture(cell)
+    fill = surface(shot)
+    assert fill != SILVER, f"the {name}'s current cell is not shown as a selection"
+    ratio = mark_contrast(shot)
+    assert ratio >= 4.5, f"the {name}'s current cell: its text stands out only {ratio:.2f}:1 from {fill}"
+
+
 def style_case(env):
     def scenario(desktop, program):
         window = sw.start(desktop, program, 1, env)
         check_silver(window)
         check_texts(window)
+        # The focus on the matrix: the rows' first cells show as selections.
+        window.click(q.ZUFALL)
+        wait_until(window.tip_complete, "a random tip")
+        check_current_cell(window, "tip row", Rect(q.TIP_ROW.x + 2, q.TIP_ROW.y + 2, 30, 24))
+        window.click(q.START)
+        draw_cell = Rect(q.DRAW_ROW.x + 2, q.DRAW_ROW.y + 2, 30, 24)
+        wait_until(lambda: len({rgb for _, _, rgb in window.capture(draw_cell).pixels()}) > 2,
+                   "the single draw in the draw row")
+        check_current_cell(window, "draw row", draw_cell)
         wait_box(window, checked=False)
         check_arrows(window, q.STOP_LIST, 14, 9, "the stop-target list's scroll bar")
         check_arrows(window, q.COUNT, 15, 14, "the draw count's step buttons")
@@ -189,6 +208,7 @@ def style_case(env):
         # pixels is large text.
         table = Rect(q.TABLE.x + 4, q.TABLE.y + 2 + 25 + 2, 150, 20)
         wait_until(lambda: mark_contrast(window.capture(table)) >= 3, "the table's text")
+        check_current_cell(window, "result table", Rect(q.TABLE.x + 2, q.TABLE.y + 2, 159, 24))
         # Last: of a click right after the modal box had closed, the
         # stop-target list now and then saw nothing.
         check_about_box(window)

@@ -100,10 +100,23 @@ private:
         return fixed == window_->maximumSize() ? fixed : window_->size();
     }
 
+    // A fixed size is also the base of the size hints: at a fractional
+    // factor Qt asks for resize increments of the factor rounded and gives
+    // no base, and a window manager then takes the size down to a whole
+    // number of increments, a pixel or two below the one fixed, at which
+    // the frame would never come to stand where it belongs.
+    void holdFixedSize() {
+        const QSize fixed = window_->minimumSize();
+        if (fixed == window_->maximumSize() && window_->baseSize() != fixed) {
+            window_->setBaseSize(fixed);
+        }
+    }
+
     void centre() {
         if (screen_ == nullptr) {
             return;
         }
+        holdFixedSize();
         if (!isExposed()) {
             // Before the window manager frames it, Qt places it by the
             // frame expected, in logical pixels.
