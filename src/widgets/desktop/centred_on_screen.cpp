@@ -41,11 +41,17 @@ protected:
             case QEvent::Show:
                 if (!event->spontaneous()) {
                     // A screen taken away moves the window to another one.
+                    // Placed on its way by a window manager, it may stand
+                    // on another monitor for a moment, which is not the
+                    // one to centre it on: the owner's is, while it has one.
                     if (!followsItsWindow_) {
                         followsItsWindow_ = true;
                         connect(window_->windowHandle(), &QWindow::screenChanged, this,
                                 [this](QScreen* screen) {
-                                    follow(screen);
+                                    const QWidget* const owner = owner_.data();
+                                    follow(owner != nullptr && owner->screen() != nullptr
+                                               ? owner->screen()
+                                               : screen);
                                     centre();
                                 });
                     }
