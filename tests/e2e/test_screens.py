@@ -72,6 +72,18 @@ def gravity(app):
     return app.window.get_wm_normal_hints().win_gravity
 
 
+def wait_north_west(app, what):
+    """North-west gravity, set back once the program has heard that its
+    frame stands where it belongs: a moment after the X server has it
+    there, which is when the test sees it."""
+    try:
+        wait_until(lambda: gravity(app) == X.NorthWestGravity, f"north-west gravity {what}",
+                   timeout=3)
+    except AssertionError:
+        raise AssertionError(f"gravity {gravity(app)} {what}: a script's move would place the "
+                             f"client") from None
+
+
 def screens_case(scale, size, home_area, xft_dpi=None, env=None, monitors=(), moved_by_script=False):
     @harness_options(size=size, xft_dpi=xft_dpi, monitors=monitors)
     def scenario(desktop, program):
@@ -79,12 +91,11 @@ def screens_case(scale, size, home_area, xft_dpi=None, env=None, monitors=(), mo
         app = window.app
         designed = (sw.edge(q.PLACE[0], scale), sw.edge(q.PLACE[1], scale))
         started = check_on(app, home_area, designed, "at start")
-        assert gravity(app) == X.NorthWestGravity, f"gravity {gravity(app)} at start"
+        wait_north_west(app, "at start")
 
         sw.series(window, 1000)
         enlarged = check_on(app, home_area, started, "after a series")
-        assert gravity(app) == X.NorthWestGravity, (
-            f"gravity {gravity(app)} after a series: a script's move would place the client")
+        wait_north_west(app, "after a series")
 
         window.click(q.NEU)
         wait_until(lambda: window.is_size(q.COMPACT), "Neu to make the window compact")
