@@ -1,7 +1,7 @@
 """The window under the styles and platform themes users have: Fusion,
 Windows, and the gtk3 theme light and dark. The designed colours hold;
-every check box, step arrow and the progress bar shows, texts stand out
-from what they are drawn on as WCAG 2.1 asks, and the "?" box keeps each
+every check box, step arrow and the progress bar shows, texts (selected
+ones too) stand out from what they are drawn on as WCAG 2.1 asks, and the "?" box keeps each
 sentence on one line, centred on the screen. One program per case, each
 on a fresh X server.
 """
@@ -166,6 +166,25 @@ def check_current_cell(window, name, cell):
     assert ratio >= 4.5, f"the {name}'s current cell: its text stands out only {ratio:.2f}:1 from {fill}"
 
 
+def check_field_selection(window):
+    """The draw count's text selected: it stands out 4.5:1 from the
+    selection, measured inside the selection's extent only (the field's
+    black text and frame outside it would pass for its text). Selected by
+    a double click on its number: not every style shows the focus that
+    keys would wait for."""
+    app = window.app
+    for _ in range(2):
+        app.click(q.COUNT.x + 8, q.COUNT.y + q.COUNT.height // 2)
+    area = Rect(q.COUNT.x + 2, q.COUNT.y + 8, 20, 16)
+    fill = wait_until(lambda: q.selection(window.capture(area)), "the draw count's text selected")
+    shot = window.capture(area)
+    filled = [(x, y) for x, y, rgb in shot.pixels() if rgb == fill]
+    xs, ys = [x for x, _ in filled], [y for _, y in filled]
+    ratio = max(contrast(shot.pixel(x, y), fill) for y in range(min(ys), max(ys) + 1)
+                for x in range(min(xs), max(xs) + 1))
+    assert ratio >= 4.5, f"the draw count's selected text stands out only {ratio:.2f}:1 from {fill}"
+
+
 def style_case(env):
     def scenario(desktop, program):
         window = sw.start(desktop, program, 1, env)
@@ -198,6 +217,7 @@ def style_case(env):
         assert ratio >= 4.5, f"the selected stop target stands out only {ratio:.2f}:1"
         window.click(Rect(q.STOP_LIST.x + 4, q.STOP_LIST.y + 4, 13, 13))
         wait_box(window, checked=False)
+        check_field_selection(window)
 
         window.click(q.MATRIX)  # the focus on the matrix, where the count is typed from
         wait_until(lambda: window.numbers_in("grey"), "the click on the matrix")
