@@ -170,11 +170,11 @@ def check_field_selection(window):
     """The draw count's text selected: it stands out 4.5:1 from the
     selection, measured inside the selection's extent only (the field's
     black text and frame outside it would pass for its text). Selected by
-    a double click on its number: not every style shows the focus that
-    keys would wait for."""
+    a drag across its number: not every style shows the focus that keys
+    would wait for, and a double click depends on its timing."""
     app = window.app
-    for _ in range(2):
-        app.click(q.COUNT.x + 8, q.COUNT.y + q.COUNT.height // 2)
+    middle = q.COUNT.y + q.COUNT.height // 2
+    app.desktop.drag(*app.to_root(q.COUNT.x + 4, middle), *app.to_root(q.COUNT.x + 120, middle))
     area = Rect(q.COUNT.x + 2, q.COUNT.y + 8, 20, 16)
     fill = wait_until(lambda: q.selection(window.capture(area)), "the draw count's text selected")
     shot = window.capture(area)
@@ -217,7 +217,6 @@ def style_case(env):
         assert ratio >= 4.5, f"the selected stop target stands out only {ratio:.2f}:1"
         window.click(Rect(q.STOP_LIST.x + 4, q.STOP_LIST.y + 4, 13, 13))
         wait_box(window, checked=False)
-        check_field_selection(window)
 
         window.click(q.MATRIX)  # the focus on the matrix, where the count is typed from
         wait_until(lambda: window.numbers_in("grey"), "the click on the matrix")
@@ -229,6 +228,9 @@ def style_case(env):
         table = Rect(q.TABLE.x + 4, q.TABLE.y + 2 + 25 + 2, 150, 20)
         wait_until(lambda: mark_contrast(window.capture(table)) >= 3, "the table's text")
         check_current_cell(window, "result table", Rect(q.TABLE.x + 2, q.TABLE.y + 2, 159, 24))
+        # After the series: the count's keys find the focus where the
+        # stop-target list's clicks left it.
+        check_field_selection(window)
         # Last: of a click right after the modal box had closed, the
         # stop-target list now and then saw nothing.
         check_about_box(window)
