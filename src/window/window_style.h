@@ -44,7 +44,7 @@ void StyleButton(QPushButton& button, int fontPixels);
 // A label's black text in the layout face, from its top-left corner.
 void StyleLabel(QLabel& label, int fontPixels);
 // A silver field in the frame the style draws, its black text in the layout
-// face, grey while disabled.
+// face, grey while disabled, its selection legible on any palette.
 void StyleField(QLineEdit& field, int fontPixels);
 // The silver list of stop targets, its selection legible on any palette.
 void StyleList(quorx::widgets::CheckListBox& list, int fontPixels);

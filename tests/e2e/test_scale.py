@@ -145,6 +145,34 @@ for _factor, _name in ((1.25, "1_25"), (1.5, "1_5"), (2, "2")):
         _factor, xft_dpi=round(96 * _factor))
 
 
+# What the grids show at a factor of one along a row and a column of their
+# cells: cells and lines across, cells and lines down. The rows' last
+# lines lie past their frames, the matrix's last column line too; its last
+# row line ends with its frame. Scanned where the focus on 1 is not.
+GRID_ENDS = {
+    "tip row": (q.TIP_ROW, 0, 2 + 31 * 2 + 28, (6, 5), (1, 0)),
+    "draw row": (q.DRAW_ROW, 0, 2 + 31 * 2 + 28, (6, 5), (1, 0)),
+    "matrix": (q.MATRIX, 1, 2 + 31 + 28, (7, 6), (7, 7)),
+}
+
+
+def check_grid_ends(window, what):
+    """The grids end as they do at a factor of one: as many cells and
+    lines, every line as wide as the factor rounded (no sliver of a line
+    the frame cuts), no line the frame hides at one, and no strip of
+    silver between the last line and the frame (it would count as a
+    cell)."""
+    lw = sw.line_width(window.scale)
+    for name, (grid, row, column, across, down) in GRID_ENDS.items():
+        _, *found = grid_profiles(window, grid, column, row)
+        for direction, p, (cells, lines) in zip(("across", "down"), found, (across, down)):
+            shown = (f"{what}: the {name} {direction}: cells {[c.length for c in p.cells]}, "
+                     f"lines {[l.length for l in p.lines]}")
+            assert (len(p.cells), len(p.lines)) == (cells, lines), (
+                f"{shown}; not {cells} cells and {lines} lines as at 1")
+            assert all(l.length == lw for l in p.lines), f"{shown}; not all {lw} wide"
+
+
 def check_size_hints(window, what):
     """The size hints hold the window to its size: where they give resize
     increments, the base is the size itself, so that a window manager that
@@ -193,6 +221,7 @@ def box_case(scale, size=None, xft_dpi=None):
     def scenario(desktop, program):
         window = sw.start(desktop, program, scale, env)
         what = f"at {scale} on {size[0]}x{size[1]}"
+        check_grid_ends(window, what)
         check_size_hints(window, what)
         check_box_centred(window, what)
 
@@ -201,6 +230,6 @@ def box_case(scale, size=None, xft_dpi=None):
 
 for _factor, _name in ((1, "1"), (1.25, "1_25"), (1.5, "1_5"), (1.75, "1_75"), (2, "2"),
                        (2.5, "2_5"), (3, "3")):
-    globals()[f"scenario_the_size_hints_and_the_box_centred_at_{_name}"] = box_case(_factor)
-scenario_the_size_hints_and_the_box_centred_on_a_laptop_at_125_percent = box_case(
+    globals()[f"scenario_the_grid_ends_size_hints_and_box_at_{_name}"] = box_case(_factor)
+scenario_the_grid_ends_size_hints_and_box_on_a_laptop_at_125_percent = box_case(
     1.25, size=(1366, 768), xft_dpi=120)

@@ -1,7 +1,7 @@
 """The window under the styles and platform themes users have: Fusion,
 Windows, and the gtk3 theme light and dark. The designed colours hold;
-every check box, step arrow and the progress bar shows, texts stand out
-from what they are drawn on as WCAG 2.1 asks, and the "?" box keeps each
+every check box, step arrow and the progress bar shows, texts (selected
+ones too) stand out from what they are drawn on as WCAG 2.1 asks, and the "?" box keeps each
 sentence on one line, centred on the screen. One program per case, each
 on a fresh X server.
 """
@@ -166,6 +166,25 @@ def check_current_cell(window, name, cell):
     assert ratio >= 4.5, f"the {name}'s current cell: its text stands out only {ratio:.2f}:1 from {fill}"
 
 
+def check_field_selection(window):
+    """The draw count's text selected: it stands out 4.5:1 from the
+    selection, measured inside the selection's extent only (the field's
+    black text and frame outside it would pass for its text). Selected by
+    a drag across its number: not every style shows the focus that keys
+    would wait for, and a double click depends on its timing."""
+    app = window.app
+    middle = q.COUNT.y + q.COUNT.height // 2
+    app.desktop.drag(*app.to_root(q.COUNT.x + 4, middle), *app.to_root(q.COUNT.x + 120, middle))
+    area = Rect(q.COUNT.x + 2, q.COUNT.y + 8, 20, 16)
+    fill = wait_until(lambda: q.selection(window.capture(area)), "the draw count's text selected")
+    shot = window.capture(area)
+    filled = [(x, y) for x, y, rgb in shot.pixels() if rgb == fill]
+    xs, ys = [x for x, _ in filled], [y for _, y in filled]
+    ratio = max(contrast(shot.pixel(x, y), fill) for y in range(min(ys), max(ys) + 1)
+                for x in range(min(xs), max(xs) + 1))
+    assert ratio >= 4.5, f"the draw count's selected text stands out only {ratio:.2f}:1 from {fill}"
+
+
 def style_case(env):
     def scenario(desktop, program):
         window = sw.start(desktop, program, 1, env)
@@ -209,6 +228,9 @@ def style_case(env):
         table = Rect(q.TABLE.x + 4, q.TABLE.y + 2 + 25 + 2, 150, 20)
         wait_until(lambda: mark_contrast(window.capture(table)) >= 3, "the table's text")
         check_current_cell(window, "result table", Rect(q.TABLE.x + 2, q.TABLE.y + 2, 159, 24))
+        # After the series: the count's keys find the focus where the
+        # stop-target list's clicks left it.
+        check_field_selection(window)
         # Last: of a click right after the modal box had closed, the
         # stop-target list now and then saw nothing.
         check_about_box(window)
