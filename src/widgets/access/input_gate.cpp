@@ -1,6 +1,7 @@
 #include "widgets/access/input_gate.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 
 namespace quorx::widgets {
 
@@ -18,9 +19,10 @@ void ScreenReaderInputGate::close() {
 }
 
 void ScreenReaderInputGate::openAfterQueuedCalls() {
-    // The bridge posts each call to the thread of the GUI: posted before
-    // now, it runs here, against the gate still closed.
-    QCoreApplication::sendPostedEvents();
+    // The bridge posts each call to the thread of the GUI as a call of a
+    // method: posted before now, it runs here, against the gate still
+    // closed. Only those: a paint posted would come twice.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     Open() = true;
 }
 
