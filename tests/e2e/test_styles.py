@@ -218,9 +218,15 @@ def style_case(env):
         window.click(Rect(q.STOP_LIST.x + 4, q.STOP_LIST.y + 4, 13, 13))
         wait_box(window, checked=False)
 
-        window.click(q.MATRIX)  # the focus on the matrix, where the count is typed from
-        wait_until(lambda: window.numbers_in("grey"), "the click on the matrix")
-        sw.series(window, 300_000_000, wait_enlarged=False)
+        # The focus on the matrix, where the count is typed from: the click
+        # has landed once the list, which had the focus, shows it no more
+        # (the matrix itself shows nothing of a click on a full tip).
+        focused_list = list(window.capture(selection).pixels())
+        window.click(q.MATRIX)
+        wait_until(lambda: list(window.capture(selection).pixels()) != focused_list,
+                   "the click on the matrix to take the focus from the stop list")
+        # The longest series: its bar shows for two seconds or more.
+        sw.series(window, 2_147_483_646, wait_enlarged=False)
         check_progress_bar(window)
         wait_until(lambda: window.is_size(q.ENLARGED), "the series to end", timeout=120)
         # Its second row, clear of the current cell's selection; bold 19
