@@ -20,7 +20,7 @@ ALLOWED = {
     "widgets/desktop": set(),
     "window": {"logic", "engine", "widgets/paint", "widgets/controls", "widgets/access",
                "widgets/desktop"},
-    "program": {"window", "widgets/access"},
+    "program": {"window", "widgets/access", "widgets/desktop"},
     "resources": set(),
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)

@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include "widgets/access/accessibility.h"
+#include "widgets/desktop/scale_settings.h"
 #include "window/u_quorx.h"
 
 namespace {
@@ -23,6 +24,9 @@ void PreferPlatformThatKeepsThePlace() {
 
 int main(int argc, char* argv[]) {
     PreferPlatformThatKeepsThePlace();
+    // A scale Qt cannot show the window at would leave it unseen or crash
+    // its styles; it is said and replaced by factor 1 while Qt has not read it.
+    quorx::widgets::RefuseUnshowableScale(Tform1::kClientWidth);
     QApplication application(argc, argv);
     // The icons live in the resources' static library, linked in by name.
     Q_INIT_RESOURCE(icons);

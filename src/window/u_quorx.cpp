@@ -20,11 +20,13 @@
 #include "logic/result_rows.h"
 #include "logic/series.h"
 #include "logic/tip.h"
+#include "widgets/access/input_gate.h"
 #include "widgets/controls/check_list_box.h"
 #include "widgets/controls/spin_edit.h"
 #include "widgets/controls/string_grid.h"
 #include "widgets/desktop/centred_on_screen.h"
 #include "widgets/desktop/display_server_sync.h"
+#include "widgets/desktop/exposure_watch.h"
 #include "widgets/desktop/focus_wheel_router.h"
 #include "widgets/desktop/frame_placement.h"
 #include "widgets/desktop/stale_input_filter.h"
@@ -319,8 +321,11 @@ void Tform1::b_startClick() {
     // value into range; the clamp keeps any other way in just as safe.
     const int n = std::clamp(se_oft->value(), 1, quorx::kMaxDrawCount);
 
+    // Watched from before the bar is painted: a window uncovered during
+    // the run leaves no part of it unpainted.
+    quorx::widgets::ExposureWatch exposures(*this);
     showRunningView(/*withProgress=*/!target);
-    const quorx::TRunResult result = runDraws(tip, n, target);
+    const quorx::TRunResult result = runDraws(tip, n, target, exposures);
     const bool singleDraw = quorx::IsSingleDraw(n, target);
     if (singleDraw) {
         showSingleDraw(result);
@@ -335,6 +340,8 @@ void Tform1::b_startClick() {
 // bar takes the list's place.
 void Tform1::showRunningView(bool withProgress) {
     running_ = true;
+    // A screen reader's actions queue up behind the run like clicks do.
+    quorx::widgets::ScreenReaderInputGate::close();
     if (withProgress) {
         pgb->show();
         clb->hide();
@@ -345,27 +352,37 @@ void Tform1::showRunningView(bool withProgress) {
     repaint();
 }
 
-quorx::TRunResult Tform1::runDraws(const quorx::TTip& tip, int n, quorx::TStopTarget target) {
+quorx::TRunResult Tform1::runDraws(const quorx::TTip& tip, int n, quorx::TStopTarget target,
+                                   quorx::widgets::ExposureWatch& exposures) {
     quorx::TRunResult result;
     if (target) {
         result = quorx::engine::RunDraws(random_, tip, n, target);
     } else {
-        // Repainting the bar costs far more than a draw: only when it moves.
-        result = quorx::engine::RunDraws(random_, tip, n, target,
-                                         [bar = pgb, shown = pgb->value()](int position) mutable {
-                                             if (position != shown) [[unlikely]] {
-                                                 shown = position;
-                                                 bar->showValue(position);
-                                             }
-                                         });
+        // Repainting the bar costs far more than a draw: only when it moves,
+        // and whole only where a window that covered it has gone.
+        result = quorx::engine::RunDraws(
+            random_, tip, n, target,
+            [&exposures, bar = pgb, shown = pgb->value()](int position) mutable {
+                if (position != shown) [[unlikely]] {
+                    shown = position;
+                    if (exposures.exposed(*bar)) {
+                        bar->setValue(position);
+                        bar->repaint();
+                    } else {
+                        bar->showValue(position);
+                    }
+                }
+            });
     }
 
     // What queued up while the run blocked the loop: the window manager's
     // news (a move, most of all, which the new height must not undo) is
-    // taken in; the user's clicks and keys of that time are dropped.
+    // taken in; the user's clicks and keys of that time are dropped, and
+    // so are a screen reader's actions and values.
     if (const auto now = quorx::widgets::CatchUpWithDisplayServer(this)) {
         staleInput_->dropInputUpTo(*now);
     }
+    quorx::widgets::ScreenReaderInputGate::openAfterQueuedCalls();
     return result;
 }
 

@@ -21,6 +21,7 @@ class QRect;
 
 namespace quorx::widgets {
 class CheckListBox;
+class ExposureWatch;
 class FramePlacement;
 class SpinEdit;
 class StaleInputFilter;
@@ -137,7 +138,8 @@ private:
     // running view, the draws, then the outcome and the window as before.
     quorx::TStopTarget stopTarget() const;
     void showRunningView(bool withProgress);
-    quorx::TRunResult runDraws(const quorx::TTip& tip, int n, quorx::TStopTarget target);
+    quorx::TRunResult runDraws(const quorx::TTip& tip, int n, quorx::TStopTarget target,
+                               quorx::widgets::ExposureWatch& exposures);
     void showSingleDraw(const quorx::TRunResult& result);
     void showSeries(const quorx::TRunResult& result);
     void showResultView();

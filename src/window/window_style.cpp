@@ -34,7 +34,9 @@ void MakeSilver(QWidget& widget) {
 
 // The selection darkened or lightened, as far as needed, for its text to
 // stand out at 4.5:1: against Fusion's blue, for one, white text reaches
-// only 3.7:1, enough for the grids' large digits but not for 15 pixels.
+// only 3.7:1, and the gtk3 theme's pale text in the dark only 3.2:1: the
+// list's item, a field's selected text, and a grid's current cell while
+// another control has the focus.
 void MakeSelectionLegible(QWidget& widget) {
     QPalette palette = widget.palette();
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
@@ -87,6 +89,7 @@ void StyleGrid(quorx::widgets::StringGrid& grid, int fontPixels) {
     grid.setLineColor(classic::kGray);
     grid.setTextColor(classic::kBlack);
     grid.setFont(LayoutFont(fontPixels));
+    MakeSelectionLegible(grid);
 }
 
 void StyleButton(QPushButton& button, int fontPixels) {
@@ -104,6 +107,7 @@ void StyleLabel(QLabel& label, int fontPixels) {
 void StyleField(QLineEdit& field, int fontPixels) {
     field.setFont(LayoutFont(fontPixels));
     MakeSilver(field);
+    MakeSelectionLegible(field);
     // Silver also where, at a fractional scale, the style's frame lets the
     // window show through at its edge.
     quorx::widgets::PaintBaseBeneathFrame(&field);

@@ -36,14 +36,15 @@ QFont LayoutFont(int pixels);
 // The colour a matrix number is painted in for its state.
 QColor StateColor(quorx::TCellState state);
 
-// A silver grid with grey lines and black text in the layout face.
+// A silver grid with grey lines and black text in the layout face, its
+// current cell legible on any palette where it shows as a selection.
 void StyleGrid(quorx::widgets::StringGrid& grid, int fontPixels);
 // A button's caption in the layout face.
 void StyleButton(QPushButton& button, int fontPixels);
 // A label's black text in the layout face, from its top-left corner.
 void StyleLabel(QLabel& label, int fontPixels);
 // A silver field in the frame the style draws, its black text in the layout
-// face, grey while disabled.
+// face, grey while disabled, its selection legible on any palette.
 void StyleField(QLineEdit& field, int fontPixels);
 // The silver list of stop targets, its selection legible on any palette.
 void StyleList(quorx::widgets::CheckListBox& list, int fontPixels);

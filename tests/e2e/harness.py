@@ -89,6 +89,7 @@ import shutil
 import signal
 import struct
 import subprocess
+import sys
 import tempfile
 import time
 import zlib
@@ -349,6 +350,19 @@ class Session:
         return []
 
 
+class LateFrames:
+    """Desktop(window_manager=LateFrames(...)): instead of openbox, the
+    window manager of late_frames.py, which frames a window at once but sets
+    its frame extents and carries out its requests only `delay` seconds
+    later."""
+
+    def __init__(self, extents_delay=0.6, configure_delay=0.0, title=20, border=2):
+        self.extents_delay = extents_delay
+        self.configure_delay = configure_delay
+        self.title = title
+        self.border = border
+
+
 class Desktop(Session):
     def __init__(self, window_manager=True, size=(1280, 800), xft_dpi=None, monitors=()):
         self.window_manager = window_manager
@@ -411,8 +425,10 @@ class Desktop(Session):
         if not self.display.has_extension("XTEST"):
             raise RuntimeError("the X server has no XTEST extension")
         self._configure_screen()
-        if self.window_manager:
+        if self.window_manager is True:
             self._start_openbox()
+        elif self.window_manager:
+            self._start_late_frames(self.window_manager)
 
     def _base_env(self):
         env = {k: v for k, v in os.environ.items()
@@ -459,6 +475,23 @@ class Desktop(Session):
             return os.path.exists(started)
 
         wait_until(ready, "openbox to finish starting", timeout=20)
+
+    def _start_late_frames(self, options):
+        started = os.path.join(self._temp, "late-frames-started")
+        manager = self.spawn_logged(
+            "late-frames window manager",
+            [sys.executable, os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                          "late_frames.py"), self.name, started,
+             "--extents-delay", str(options.extents_delay),
+             "--configure-delay", str(options.configure_delay),
+             "--title", str(options.title), "--border", str(options.border)], env=self.env)
+
+        def ready():
+            if manager.poll() is not None:
+                raise RuntimeError(f"late_frames.py ended with status {manager.returncode}")
+            return os.path.exists(started)
+
+        wait_until(ready, "the late-frames window manager to start", timeout=20)
 
     # -- programs ---------------------------------------------------------
 

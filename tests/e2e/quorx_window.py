@@ -3,6 +3,8 @@
 actions every scenario needs. Built on harness; reads pixels only.
 """
 
+from collections import Counter
+
 from harness import Rect, wait_until
 
 TITLE = "Quorx"
@@ -175,8 +177,20 @@ def select_count(app):
     wait_until(lambda: bluish(app.pixel(COUNT.x + COUNT.width // 2, COUNT.y)),
                "the count field's focus frame")
     app.desktop.key("a", "Control_L")
-    wait_until(lambda: (48, 140, 198) in {rgb for _, _, rgb in app.capture(
-        COUNT.x + 2, COUNT.y + 8, 20, 16).pixels()}, "the count field's text selected")
+    wait_until(lambda: selection(app.capture(COUNT.x + 2, COUNT.y + 8, 20, 16)),
+               "the count field's text selected")
+
+
+def selection(image):
+    """The fill of a text selection in `image`, or None: a bluish colour
+    behind at least a fifth of it, whichever blue the style gives and the
+    program darkens or lightens for its text to stand out (a focus frame's
+    blue is a line, no fill)."""
+    fills = Counter(rgb for _, _, rgb in image.pixels() if bluish(rgb))
+    if not fills:
+        return None
+    rgb, count = fills.most_common(1)[0]
+    return rgb if 5 * count >= image.width * image.height else None
 
 
 def set_count(app, text):

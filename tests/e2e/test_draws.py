@@ -49,9 +49,18 @@ def scenario_series_enlarges_the_window_and_neu_resets_it(desktop, program):
     assert q.client_size(app) == q.COMPACT
     q.start_series(app, 1000, long=False)
     q.wait_run_end(app)
-    for row in range(8):
-        for column in (1, 2):
-            assert table_cell_has_text(app, column, row), f"table cell {column},{row} is empty"
+    # Painted a moment after the window has its new size.
+    empty = []
+
+    def table_filled():
+        empty[:] = [(column, row) for row in range(8) for column in (1, 2)
+                    if not table_cell_has_text(app, column, row)]
+        return not empty
+
+    try:
+        wait_until(table_filled, "the result table's counts and percentages", timeout=3)
+    except AssertionError:
+        raise AssertionError(f"table cells (column, row) {empty} are empty") from None
     assert len(q.numbers_in(app, "grey")) == 6 and q.numbers_in(app, "grey", "silver") == set(
         range(1, 50)), "after a series only the tip is marked"
     q.click(app, q.NEU)
@@ -81,9 +90,9 @@ def bar_filled(desktop, bar):
 
 def scenario_progress_bar_moves_in_single_percents(desktop, program):
     app = q.start(desktop, program)
-    # Long enough for a hundred positions to be seen one by one (about a
-    # second and a half on an idle machine).
-    q.start_series(app, 300_000_000)
+    # Long enough for a hundred positions to be seen one by one: the
+    # longest series there is, two seconds or more.
+    q.start_series(app, 2_147_483_646)
     x, y = app.to_root(q.PROGRESS.x, q.PROGRESS.y)  # the window stays put
     bar = q.Rect(x, y, q.PROGRESS.width, q.PROGRESS.height)
     widths = set()

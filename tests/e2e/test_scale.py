@@ -143,3 +143,93 @@ for _factor, _name in ((1.25, "1_25"), (1.5, "1_5"), (2, "2")):
         _factor, env={"QT_SCALE_FACTOR": str(_factor)})
     globals()[f"scenario_xft_dpi_{round(96 * _factor)}"] = scale_case(
         _factor, xft_dpi=round(96 * _factor))
+
+
+# What the grids show at a factor of one along a row and a column of their
+# cells: cells and lines across, cells and lines down. The rows' last
+# lines lie past their frames, the matrix's last column line too; its last
+# row line ends with its frame. Scanned where the focus on 1 is not.
+GRID_ENDS = {
+    "tip row": (q.TIP_ROW, 0, 2 + 31 * 2 + 28, (6, 5), (1, 0)),
+    "draw row": (q.DRAW_ROW, 0, 2 + 31 * 2 + 28, (6, 5), (1, 0)),
+    "matrix": (q.MATRIX, 1, 2 + 31 + 28, (7, 6), (7, 7)),
+}
+
+
+def check_grid_ends(window, what):
+    """The grids end as they do at a factor of one: as many cells and
+    lines, every line as wide as the factor rounded (no sliver of a line
+    the frame cuts), no line the frame hides at one, and no strip of
+    silver between the last line and the frame (it would count as a
+    cell)."""
+    lw = sw.line_width(window.scale)
+    for name, (grid, row, column, across, down) in GRID_ENDS.items():
+        _, *found = grid_profiles(window, grid, column, row)
+        for direction, p, (cells, lines) in zip(("across", "down"), found, (across, down)):
+            shown = (f"{what}: the {name} {direction}: cells {[c.length for c in p.cells]}, "
+                     f"lines {[l.length for l in p.lines]}")
+            assert (len(p.cells), len(p.lines)) == (cells, lines), (
+                f"{shown}; not {cells} cells and {lines} lines as at 1")
+            assert all(l.length == lw for l in p.lines), f"{shown}; not all {lw} wide"
+
+
+def check_size_hints(window, what):
+    """The size hints hold the window to its size: where they give resize
+    increments, the base is the size itself, so that a window manager that
+    keeps to the increments leaves the size as it is."""
+    hints = window.app.window.get_wm_normal_hints()
+    size = window.client_size()
+    if hints.width_inc > 1 or hints.height_inc > 1:
+        base = (hints.base_width, hints.base_height)
+        assert base == size, (
+            f"{what}: the size hints give a base of {base} for the size {size}, with increments "
+            f"of {(hints.width_inc, hints.height_inc)}")
+
+
+def check_box_centred(window, what):
+    """The "?" box's frame where the centring rule puts it on the screen:
+    the free room halved, an odd pixel left over on the right and bottom."""
+    app = window.app
+    window.click(q.ABOUT)
+    box = q.wait_box(app)
+    width, height = app.desktop.size
+    seen = {}
+
+    def centred():
+        client, frame = app.geometry_of(box)
+        seen.update(frame=tuple(frame), hints=box.get_wm_normal_hints())
+        return (frame.x, frame.y) == ((width - frame.width) // 2, (height - frame.height) // 2)
+
+    try:
+        wait_until(centred, f"{what}: the box centred", timeout=3)
+    except AssertionError:
+        hints = seen["hints"]
+        raise AssertionError(
+            f"{what}: the box's frame {seen['frame']} on the {width}x{height} screen is not at "
+            f"the centre; its hints: minimum {hints.min_width}x{hints.min_height}, base "
+            f"{hints.base_width}x{hints.base_height}, increments {hints.width_inc}x{hints.height_inc}"
+        ) from None
+    app.desktop.key("Return")
+    q.wait_box_closed(app)
+
+
+def box_case(scale, size=None, xft_dpi=None):
+    size = size or (round(1280 * scale), round(800 * scale))
+    env = None if xft_dpi else {"QT_SCALE_FACTOR": str(scale)}
+
+    @harness_options(size=size, xft_dpi=xft_dpi)
+    def scenario(desktop, program):
+        window = sw.start(desktop, program, scale, env)
+        what = f"at {scale} on {size[0]}x{size[1]}"
+        check_grid_ends(window, what)
+        check_size_hints(window, what)
+        check_box_centred(window, what)
+
+    return scenario
+
+
+for _factor, _name in ((1, "1"), (1.25, "1_25"), (1.5, "1_5"), (1.75, "1_75"), (2, "2"),
+                       (2.5, "2_5"), (3, "3")):
+    globals()[f"scenario_the_grid_ends_size_hints_and_box_at_{_name}"] = box_case(_factor)
+scenario_the_grid_ends_size_hints_and_box_on_a_laptop_at_125_percent = box_case(
+    1.25, size=(1366, 768), xft_dpi=120)

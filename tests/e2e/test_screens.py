@@ -47,8 +47,41 @@ def check_on(app, area, place, what):
     return seen[0][:2]
 
 
+@harness_options(size=(1280, 800))
+def scenario_a_shrink_leaves_a_frame_partly_off_the_screen_where_it_is(desktop, program):
+    # Moved by a script partly off the screen's right and bottom edges, the
+    # enlarged window shrinks where it stands: shrinking never moves it.
+    window = sw.start(desktop, program, 1)
+    app = window.app
+    sw.series(window, 1000)
+    subprocess.run(["wmctrl", "-i", "-r", str(app.window.id), "-e", "0,900,500,-1,-1"],
+                   env=desktop.env, check=True)
+    wait_until(lambda: app.frame()[:2] == (900, 500), "the script to move the frame to 900,500",
+               timeout=3)
+    window.click(q.NEU)
+    wait_until(lambda: window.is_size(q.COMPACT), "Neu to make the window compact")
+    # A click answered after the shrink: whatever the program asked of the
+    # window manager for it has been carried out by then.
+    window.click(q.ZUFALL)
+    wait_until(window.tip_complete, "a random tip")
+    frame = app.frame()
+    assert frame[:2] == (900, 500), f"the frame moved from (900, 500) to {frame[:2]} when it shrank"
+
+
 def gravity(app):
     return app.window.get_wm_normal_hints().win_gravity
+
+
+def wait_north_west(app, what):
+    """North-west gravity, set back once the program has heard that its
+    frame stands where it belongs: a moment after the X server has it
+    there, which is when the test sees it."""
+    try:
+        wait_until(lambda: gravity(app) == X.NorthWestGravity, f"north-west gravity {what}",
+                   timeout=3)
+    except AssertionError:
+        raise AssertionError(f"gravity {gravity(app)} {what}: a script's move would place the "
+                             f"client") from None
 
 
 def screens_case(scale, size, home_area, xft_dpi=None, env=None, monitors=(), moved_by_script=False):
@@ -58,12 +91,11 @@ def screens_case(scale, size, home_area, xft_dpi=None, env=None, monitors=(), mo
         app = window.app
         designed = (sw.edge(q.PLACE[0], scale), sw.edge(q.PLACE[1], scale))
         started = check_on(app, home_area, designed, "at start")
-        assert gravity(app) == X.NorthWestGravity, f"gravity {gravity(app)} at start"
+        wait_north_west(app, "at start")
 
         sw.series(window, 1000)
         enlarged = check_on(app, home_area, started, "after a series")
-        assert gravity(app) == X.NorthWestGravity, (
-            f"gravity {gravity(app)} after a series: a script's move would place the client")
+        wait_north_west(app, "after a series")
 
         window.click(q.NEU)
         wait_until(lambda: window.is_size(q.COMPACT), "Neu to make the window compact")
@@ -88,5 +120,10 @@ scenario_full_hd_at_200_percent = screens_case(
 scenario_two_monitors_the_designed_place_on_the_small_one = screens_case(
     1, (2080, 1024), Rect(0, 0, 800, 600),
     monitors=(Rect(0, 0, 800, 600), Rect(800, 0, 1280, 1024)))
+# The primary monitor on the right: the designed place lies on the small
+# one all the same, and that is the one the frame must fit onto.
+scenario_the_designed_place_on_a_monitor_that_is_not_the_primary = screens_case(
+    1, (2080, 1024), Rect(0, 0, 800, 600),
+    monitors=(Rect(800, 0, 1280, 1024), Rect(0, 0, 800, 600)))
 scenario_window_larger_than_the_screen = screens_case(
     3, (1280, 800), Rect(0, 0, 1280, 800), env={"QT_SCALE_FACTOR": "3"})

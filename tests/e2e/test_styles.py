@@ -1,7 +1,7 @@
 """The window under the styles and platform themes users have: Fusion,
 Windows, and the gtk3 theme light and dark. The designed colours hold;
-every check box, step arrow and the progress bar shows, texts stand out
-from what they are drawn on as WCAG 2.1 asks, and the "?" box keeps each
+every check box, step arrow and the progress bar shows, texts (selected
+ones too) stand out from what they are drawn on as WCAG 2.1 asks, and the "?" box keeps each
 sentence on one line, centred on the screen. One program per case, each
 on a fresh X server.
 """
@@ -156,11 +156,49 @@ def check_progress_bar(window):
         f"the bar's filled part {filled} stands out only {contrast(filled, empty):.2f}:1 from {empty}")
 
 
+def check_current_cell(window, name, cell):
+    """A grid's current cell, shown as a selection while another control
+    has the focus: its text stands out 4.5:1 from the fill."""
+    shot = window.capture(cell)
+    fill = surface(shot)
+    assert fill != SILVER, f"the {name}'s current cell is not shown as a selection"
+    ratio = mark_contrast(shot)
+    assert ratio >= 4.5, f"the {name}'s current cell: its text stands out only {ratio:.2f}:1 from {fill}"
+
+
+def check_field_selection(window):
+    """The draw count's text selected: it stands out 4.5:1 from the
+    selection, measured inside the selection's extent only (the field's
+    black text and frame outside it would pass for its text). Selected by
+    a drag across its number: not every style shows the focus that keys
+    would wait for, and a double click depends on its timing."""
+    app = window.app
+    middle = q.COUNT.y + q.COUNT.height // 2
+    app.desktop.drag(*app.to_root(q.COUNT.x + 4, middle), *app.to_root(q.COUNT.x + 120, middle))
+    area = Rect(q.COUNT.x + 2, q.COUNT.y + 8, 20, 16)
+    fill = wait_until(lambda: q.selection(window.capture(area)), "the draw count's text selected")
+    shot = window.capture(area)
+    filled = [(x, y) for x, y, rgb in shot.pixels() if rgb == fill]
+    xs, ys = [x for x, _ in filled], [y for _, y in filled]
+    ratio = max(contrast(shot.pixel(x, y), fill) for y in range(min(ys), max(ys) + 1)
+                for x in range(min(xs), max(xs) + 1))
+    assert ratio >= 4.5, f"the draw count's selected text stands out only {ratio:.2f}:1 from {fill}"
+
+
 def style_case(env):
     def scenario(desktop, program):
         window = sw.start(desktop, program, 1, env)
         check_silver(window)
         check_texts(window)
+        # The focus on the matrix: the rows' first cells show as selections.
+        window.click(q.ZUFALL)
+        wait_until(window.tip_complete, "a random tip")
+        check_current_cell(window, "tip row", Rect(q.TIP_ROW.x + 2, q.TIP_ROW.y + 2, 30, 24))
+        window.click(q.START)
+        draw_cell = Rect(q.DRAW_ROW.x + 2, q.DRAW_ROW.y + 2, 30, 24)
+        wait_until(lambda: len({rgb for _, _, rgb in window.capture(draw_cell).pixels()}) > 2,
+                   "the single draw in the draw row")
+        check_current_cell(window, "draw row", draw_cell)
         wait_box(window, checked=False)
         check_arrows(window, q.STOP_LIST, 14, 9, "the stop-target list's scroll bar")
         check_arrows(window, q.COUNT, 15, 14, "the draw count's step buttons")
@@ -180,15 +218,25 @@ def style_case(env):
         window.click(Rect(q.STOP_LIST.x + 4, q.STOP_LIST.y + 4, 13, 13))
         wait_box(window, checked=False)
 
-        window.click(q.MATRIX)  # the focus on the matrix, where the count is typed from
-        wait_until(lambda: window.numbers_in("grey"), "the click on the matrix")
-        sw.series(window, 300_000_000, wait_enlarged=False)
+        # The focus on the matrix, where the count is typed from: the click
+        # has landed once the list, which had the focus, shows it no more
+        # (the matrix itself shows nothing of a click on a full tip).
+        focused_list = list(window.capture(selection).pixels())
+        window.click(q.MATRIX)
+        wait_until(lambda: list(window.capture(selection).pixels()) != focused_list,
+                   "the click on the matrix to take the focus from the stop list")
+        # The longest series: its bar shows for two seconds or more.
+        sw.series(window, 2_147_483_646, wait_enlarged=False)
         check_progress_bar(window)
         wait_until(lambda: window.is_size(q.ENLARGED), "the series to end", timeout=120)
         # Its second row, clear of the current cell's selection; bold 19
         # pixels is large text.
         table = Rect(q.TABLE.x + 4, q.TABLE.y + 2 + 25 + 2, 150, 20)
         wait_until(lambda: mark_contrast(window.capture(table)) >= 3, "the table's text")
+        check_current_cell(window, "result table", Rect(q.TABLE.x + 2, q.TABLE.y + 2, 159, 24))
+        # After the series: the count's keys find the focus where the
+        # stop-target list's clicks left it.
+        check_field_selection(window)
         # Last: of a click right after the modal box had closed, the
         # stop-target list now and then saw nothing.
         check_about_box(window)

@@ -6,7 +6,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMetaObject>
+#include <QPushButton>
 
+#include "widgets/access/button_accessible.h"
 #include "widgets/access/check_list_box_accessible.h"
 #include "widgets/access/covered_label_accessible.h"
 #include "widgets/access/line_edit_accessible.h"
@@ -44,6 +46,11 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
     if (className == QLatin1String(ProgressBar::staticMetaObject.className())) {
         if (auto* bar = qobject_cast<ProgressBar*>(object)) {
             return new ProgressBarAccessible(bar);
+        }
+    }
+    if (className == QLatin1String("QPushButton")) {
+        if (auto* button = qobject_cast<QPushButton*>(object); button && !button->isCheckable()) {
+            return new ButtonAccessible(button);
         }
     }
     if (className == QLatin1String("QLineEdit")) {

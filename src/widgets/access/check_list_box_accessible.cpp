@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <utility>
 
+#include "widgets/access/input_gate.h"
 #include "widgets/controls/check_list_box.h"
 
 namespace quorx::widgets {
@@ -52,7 +53,7 @@ void SetItemDescription(CheckListBox* list, ItemText describe) {
 // --- the list ----------------------------------------------------------
 
 CheckListBoxAccessible::CheckListBoxAccessible(CheckListBox* list)
-    : QAccessibleWidget(list, QAccessible::List) {}
+    : GatedWidgetAccessible(list, QAccessible::List) {}
 
 CheckListBox* CheckListBoxAccessible::list() const {
     return static_cast<CheckListBox*>(widget());
@@ -173,7 +174,8 @@ QStringList CheckListItemAccessible::actionNames() const {
 
 void CheckListItemAccessible::doAction(const QString& actionName) {
     CheckListBox* const list = this->list();
-    if (list != nullptr && list->isEnabled() && actionName == toggleAction()) {
+    if (list != nullptr && list->isEnabled() && actionName == toggleAction() &&
+        ScreenReaderInputGate::isOpen()) {
         list->toggleAsUser(index_);
     }
 }

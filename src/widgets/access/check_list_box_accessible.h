@@ -5,6 +5,7 @@
 #include <QString>
 #include <functional>
 
+#include "widgets/access/gated_widget_accessible.h"
 #include "widgets/access/leaf_accessible.h"
 #include "widgets/access/leaf_registry.h"
 
@@ -23,7 +24,7 @@ void SetItemDescription(CheckListBox* list, ItemText describe);
 
 // A check list box as a screen reader sees it: a list whose children are
 // its items, each checkable.
-class CheckListBoxAccessible : public QAccessibleWidget {
+class CheckListBoxAccessible : public GatedWidgetAccessible {
 public:
     explicit CheckListBoxAccessible(CheckListBox* list);
 

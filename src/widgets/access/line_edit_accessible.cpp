@@ -19,7 +19,7 @@ bool WholeLine(QAccessible::TextBoundaryType boundaryType) {
 }  // namespace
 
 LineEditAccessible::LineEditAccessible(QLineEdit* edit, QAccessible::Role role)
-    : QAccessibleWidget(edit, role) {
+    : GatedWidgetAccessible(edit, role) {
     addControllingSignal(QStringLiteral("textChanged(const QString&)"));
     addControllingSignal(QStringLiteral("returnPressed()"));
 }

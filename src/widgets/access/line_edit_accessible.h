@@ -3,6 +3,8 @@
 #include <QAccessibleInterface>
 #include <QAccessibleWidget>
 
+#include "widgets/access/gated_widget_accessible.h"
+
 class QLineEdit;
 
 namespace quorx::widgets {
@@ -13,7 +15,7 @@ namespace quorx::widgets {
 // starting and ending at its offset; Orca cuts the line into the runs it is
 // given and so reads it one character short: "1000" as "100", a lone "5" as
 // nothing.
-class LineEditAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+class LineEditAccessible : public GatedWidgetAccessible, public QAccessibleTextInterface {
 public:
     explicit LineEditAccessible(QLineEdit* edit,
                                 QAccessible::Role role = QAccessible::EditableText);

@@ -13,7 +13,7 @@ namespace quorx::widgets {
 // --- the table ---------------------------------------------------------
 
 StringGridAccessible::StringGridAccessible(StringGrid* grid)
-    : QAccessibleWidget(grid, QAccessible::Table) {}
+    : GatedWidgetAccessible(grid, QAccessible::Table) {}
 
 StringGrid* StringGridAccessible::grid() const {
     return static_cast<StringGrid*>(widget());

@@ -3,6 +3,7 @@
 #include <QAccessibleInterface>
 #include <QAccessibleWidget>
 
+#include "widgets/access/gated_widget_accessible.h"
 #include "widgets/access/leaf_accessible.h"
 #include "widgets/access/leaf_registry.h"
 
@@ -12,7 +13,7 @@ class StringGrid;
 
 // A string grid as a screen reader sees it: a table whose children are its
 // cells, row by row.
-class StringGridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+class StringGridAccessible : public GatedWidgetAccessible, public QAccessibleTableInterface {
 public:
     explicit StringGridAccessible(StringGrid* grid);
 

@@ -80,6 +80,15 @@ void ProgressBar::showValue(int value) {
     }
 }
 
+// Shown while its owner blocks the event loop, the bar would wait for a
+// paint that comes only once the loop runs again: a window's paint around
+// it reaches the screen in parts, and the strips of each new value leave
+// the rest of the bar as the window showed it before.
+void ProgressBar::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    repaint();
+}
+
 QSize ProgressBar::sizeHint() const {
     return {kHintedWidth, kHintedHeight};
 }

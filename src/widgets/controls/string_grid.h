@@ -147,7 +147,6 @@ private:
     void announceCurrentCell();
 
     // Cells and lines are painted on the device raster.
-    QRect deviceCellRect(const DevicePixels& device, QPoint client, Cell cell) const;
     void paintCell(QPainter& painter, const DevicePixels& device, Cell cell,
                    const QRect& deviceRect, const QRect& deviceClient);
     void paintGridLines(QPainter& painter, const DevicePixels& device,

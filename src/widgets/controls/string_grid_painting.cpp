@@ -2,6 +2,8 @@
 #include <QPalette>
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "widgets/controls/string_grid.h"
 #include "widgets/paint/device_pixels.h"
@@ -22,6 +24,35 @@ int CeilDiv(int device, qreal ratio) {
     return static_cast<int>(std::ceil(device / ratio - 1e-6));
 }
 
+// The edges of pitches (a cell and the line after it) on the device
+// raster, from the client area's corner. The frame's whole pixels may leave
+// the client a pixel or two more or less than the ratio gives it; where at a
+// ratio of one the last pitch shown ends with the client area, or its cell
+// does and its line lies past, it ends with it here too. Otherwise a line
+// past the end would show as a sliver, or a strip of fill stay under the
+// last line.
+std::vector<int> DeviceEdges(const DevicePixels& device, const std::vector<int>& logical,
+                             int logicalEnd, int deviceEnd) {
+    const int last = logical.back();
+    if (last == logicalEnd) {
+        return device.laidOut(logical, deviceEnd);
+    }
+    if (last - StringGrid::kLineWidth == logicalEnd) {
+        return device.laidOut(logical, deviceEnd + device.lineWidth());
+    }
+    return device.laidOut(logical, std::nullopt);
+}
+
+// The pitches that show, from `first` on, their logical edges from 0.
+template <typename Pitch>
+std::vector<int> LogicalEdges(int first, int count, int logicalEnd, Pitch pitch) {
+    std::vector<int> edges{0};
+    for (int i = first; i < count && edges.back() < logicalEnd; ++i) {
+        edges.push_back(edges.back() + pitch(i));
+    }
+    return edges;
+}
+
 }  // namespace
 
 void StringGrid::paintEvent(QPaintEvent* /*event*/) {
@@ -30,36 +61,38 @@ void StringGrid::paintEvent(QPaintEvent* /*event*/) {
     const QRect outer = device.map(rect());
     const int frame = SunkenFrameDeviceWidth(device.ratio());
     const QRect client = outer.adjusted(frame, frame, -frame, -frame);
-    const QRect logicalClient = clientRect();
+    const QSize logicalClient = clientRect().size();
+    const std::vector<int> logicalColumns =
+        LogicalEdges(firstVisible_.column, columnCount_, logicalClient.width(),
+                     [this](int column) { return columnWidth(column) + kLineWidth; });
+    const std::vector<int> logicalRows =
+        LogicalEdges(firstVisible_.row, rowCount_, logicalClient.height(),
+                     [this](int /*row*/) { return rowHeight_ + kLineWidth; });
+    const std::vector<int> columns =
+        DeviceEdges(device, logicalColumns, logicalClient.width(), client.width());
+    const std::vector<int> rows =
+        DeviceEdges(device, logicalRows, logicalClient.height(), client.height());
+    const int line = device.lineWidth();
     painter.save();
     device.paintInDevicePixels(painter);
     painter.setClipRect(client);
     painter.fillRect(client, cellColor_);
-    for (int row = firstVisible_.row; row < rowCount_ && rowOffset(row) < logicalClient.height();
-         ++row) {
-        for (int column = firstVisible_.column;
-             column < columnCount_ && columnOffset(column) < logicalClient.width(); ++column) {
-            const QRect cell = deviceCellRect(device, client.topLeft(), {column, row});
-            paintCell(painter, device, {column, row}, cell, client);
+    for (std::size_t row = 0; row + 1 < rows.size(); ++row) {
+        for (std::size_t column = 0; column + 1 < columns.size(); ++column) {
+            // Each cell up to the line after it: every line as wide as
+            // every other, the cells a pixel apart at most, where logical
+            // pixels would fall between device pixels.
+            const QRect cell(client.left() + columns[column], client.top() + rows[row],
+                             std::max(0, columns[column + 1] - line - columns[column]),
+                             std::max(0, rows[row + 1] - line - rows[row]));
+            const Cell at{firstVisible_.column + static_cast<int>(column),
+                          firstVisible_.row + static_cast<int>(row)};
+            paintCell(painter, device, at, cell, client);
             paintGridLines(painter, device, cell);
         }
     }
     painter.restore();
     PaintSunkenFrame(painter, device, outer);
-}
-
-// Laid out on the device raster from the client area's corner: every line
-// is as wide as every other and the cells differ by a pixel at most, where
-// logical pixels would fall between device pixels.
-QRect StringGrid::deviceCellRect(const DevicePixels& device, QPoint client, Cell cell) const {
-    const int pitchLeft = columnOffset(cell.column);
-    const int pitchTop = rowOffset(cell.row);
-    const int left = client.x() + device.length(pitchLeft);
-    const int top = client.y() + device.length(pitchTop);
-    const int line = device.lineWidth();
-    const int right = client.x() + device.length(pitchLeft + columnWidth(cell.column) + kLineWidth);
-    const int bottom = client.y() + device.length(pitchTop + rowHeight_ + kLineWidth);
-    return {left, top, std::max(0, right - line - left), std::max(0, bottom - line - top)};
 }
 
 void StringGrid::paintCell(QPainter& painter, const DevicePixels& device, Cell cell,

@@ -8,20 +8,30 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "widgets/desktop/frame_keeper.h"
 #include "widgets/desktop/frame_margins.h"
+#include "widgets/desktop/frame_placement.h"
 
 namespace quorx::widgets {
 
 namespace {
 
-// A window manager that will not place the window where asked is not
-// argued with for long.
-constexpr int kMaxCorrections = 3;
+// The frame's top-left corner in the middle of the area, or at the area's
+// start where the frame is larger.
+QPoint Centred(const QRect& frame, const QRect& area) {
+    const QPoint middle(area.x() + (area.width() - frame.width()) / 2,
+                        area.y() + (area.height() - frame.height()) / 2);
+    return FittedOnto(QRect(middle, frame.size()), area);
+}
 
 class ScreenCentring : public QObject {
 public:
-    ScreenCentring(QWidget* window, const QWidget* frameModel)
-        : QObject(window), window_(window), frameModel_(frameModel) {
+    ScreenCentring(QWidget* window, const QWidget* owner)
+        : QObject(window), window_(window), owner_(owner), keeper_(new FrameKeeper(window)) {
+        if (owner != nullptr && owner->screen() != nullptr) {
+            window->setScreen(owner->screen());
+        }
+        follow(window->screen());
         window->installEventFilter(this);
     }
 
@@ -30,27 +40,28 @@ protected:
         switch (event->type()) {
             case QEvent::Show:
                 if (!event->spontaneous()) {
-                    corrections_ = 0;
-                    place();
+                    // A screen taken away moves the window to another one.
+                    // Placed on its way by a window manager, it may stand
+                    // on another monitor for a moment, which is not the
+                    // one to centre it on: the owner's is, while it has one.
+                    if (!followsItsWindow_) {
+                        followsItsWindow_ = true;
+                        connect(window_->windowHandle(), &QWindow::screenChanged, this,
+                                [this](QScreen* screen) {
+                                    const QWidget* const owner = owner_.data();
+                                    follow(owner != nullptr && owner->screen() != nullptr
+                                               ? owner->screen()
+                                               : screen);
+                                    centre();
+                                });
+                    }
+                    centre();
                 }
                 break;
-            // The window manager frames the window before it is first
-            // painted; a move or resize may also come before or after.
-            // A window that changes its size while it is being shown, as a
-            // message box does, is placed anew for it before it reaches
-            // the screen; once there, the sizes Qt reports while a window
-            // manager takes the window in are no guide.
+            // A window that changes its size while it is being shown, as
+            // a message box does, is centred anew for it.
             case QEvent::Resize:
-                if (window_->isVisible() && !isExposed() && !isFramed()) {
-                    // Of the same size, the new place brings no resize.
-                    place();
-                    break;
-                }
-                [[fallthrough]];
-            case QEvent::Paint:
-            case QEvent::Move:
-                if (window_->isVisible() && corrections_ < kMaxCorrections && isOffCentre()) {
-                    ++corrections_;
+                if (window_->isVisible()) {
                     centre();
                 }
                 break;
@@ -61,55 +72,84 @@ protected:
     }
 
 private:
-    bool isFramed() const { return FrameMargins(*window_).has_value(); }
-
     bool isExposed() const {
         const QWindow* handle = window_->windowHandle();
         return handle != nullptr && handle->isExposed();
     }
 
     // The frame's width on each side: the window's own once it has one,
-    // else the model's.
+    // else the owner's.
     QMargins frameMargins() const {
         if (const auto own = FrameMargins(*window_)) {
             return *own;
         }
-        const QWidget* const model = frameModel_.data();
-        return model != nullptr ? FrameMargins(*model).value_or(QMargins()) : QMargins();
+        const QWidget* const owner = owner_.data();
+        return owner != nullptr ? FrameMargins(*owner).value_or(QMargins()) : QMargins();
     }
 
-    // Where the frame belongs.
-    QRect target() const {
-        QRect frame = window_->rect().marginsAdded(frameMargins());
-        if (const QScreen* screen = window_->screen()) {
-            frame.moveCenter(screen->availableGeometry().center());
+    void follow(QScreen* screen) {
+        disconnect(areaChanged_);
+        disconnect(geometryChanged_);
+        screen_ = screen;
+        if (screen != nullptr) {
+            areaChanged_ =
+                connect(screen, &QScreen::availableGeometryChanged, this, [this] { centre(); });
+            geometryChanged_ =
+                connect(screen, &QScreen::geometryChanged, this, [this] { centre(); });
         }
-        return frame;
     }
 
-    bool isOffCentre() const {
-        return isFramed() && window_->frameGeometry().topLeft() != target().topLeft();
+    // The size the window holds to where it has a fixed one: a late window
+    // manager may report sizes it has been asked to leave behind.
+    QSize size() const {
+        const QSize fixed = window_->minimumSize();
+        return fixed == window_->maximumSize() ? fixed : window_->size();
     }
 
-    // Before the window is framed, its position is read as that of its
-    // client area: it is placed so that the expected frame falls centred.
-    void place() {
-        const QRect client = target().marginsRemoved(frameMargins());
-        window_->setGeometry(client);
+    // A fixed size is also the base of the size hints: at a fractional
+    // factor Qt asks for resize increments of the factor rounded and gives
+    // no base, and a window manager then takes the size down to a whole
+    // number of increments, a pixel or two below the one fixed, at which
+    // the frame would never come to stand where it belongs.
+    void holdFixedSize() {
+        const QSize fixed = window_->minimumSize();
+        if (fixed == window_->maximumSize() && window_->baseSize() != fixed) {
+            window_->setBaseSize(fixed);
+        }
     }
 
-    // Once framed, a top-level's position is that of its frame.
-    void centre() { window_->move(target().topLeft()); }
+    void centre() {
+        if (screen_ == nullptr) {
+            return;
+        }
+        holdFixedSize();
+        if (!isExposed()) {
+            // Before the window manager frames it, Qt places it by the
+            // frame expected, in logical pixels.
+            const QRect frame = QRect(QPoint(), size()).marginsAdded(frameMargins());
+            const QPoint place = Centred(frame, screen_->availableGeometry());
+            if (QWindow* handle = window_->windowHandle()) {
+                handle->setFramePosition(place);
+            } else {
+                window_->move(place);
+            }
+        }
+        keeper_->keep(screen_, size(), Centred);
+    }
 
     QWidget* window_;
-    QPointer<const QWidget> frameModel_;
-    int corrections_ = 0;
+    QPointer<const QWidget> owner_;
+    QPointer<QScreen> screen_;
+    QMetaObject::Connection areaChanged_;
+    QMetaObject::Connection geometryChanged_;
+    bool followsItsWindow_ = false;
+    FrameKeeper* keeper_;
 };
 
 }  // namespace
 
-void KeepCentredOnScreen(QWidget* window, const QWidget* frameModel) {
-    new ScreenCentring(window, frameModel);
+void KeepCentredOnScreen(QWidget* window, const QWidget* owner) {
+    new ScreenCentring(window, owner);
 }
 
 }  // namespace quorx::widgets

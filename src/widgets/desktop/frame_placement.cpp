@@ -2,28 +2,34 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QMetaObject>
 #include <QRect>
 #include <QScreen>
 #include <QSize>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <cstdint>
 
 #include "widgets/desktop/device_frame.h"
-#include "widgets/desktop/frame_margins.h"
+#include "widgets/desktop/frame_keeper.h"
 
 namespace quorx::widgets {
 
 namespace {
 
-// Where a span of `length` starting at `start` goes to lie within the span
-// of `areaLength` from `areaStart`: the nearest start that does, or the
-// area's own start for a span longer than the area.
-int Fit(int start, int length, int areaStart, int areaLength) {
+// Where a span from `first` to `last` goes to lie within the span from
+// `areaFirst` to `areaLast` (each inclusive, the area not empty): the
+// nearest start that does, or the area's own start for a span longer than
+// the area. Reckoned wide, since a screen may report any coordinates.
+int Fit(int first, int last, int areaFirst, int areaLast) {
+    const std::int64_t length = std::max<std::int64_t>(0, std::int64_t{last} - first + 1);
+    const std::int64_t areaLength = std::int64_t{areaLast} - areaFirst + 1;
     if (length > areaLength) {
-        return areaStart;
+        return areaFirst;
     }
-    return std::clamp(start, areaStart, areaStart + areaLength - length);
+    return static_cast<int>(
+        std::clamp<std::int64_t>(first, areaFirst, std::int64_t{areaLast} + 1 - length));
 }
 
 bool IsCreated(const QWidget& window) {
@@ -31,80 +37,119 @@ bool IsCreated(const QWidget& window) {
     return handle != nullptr && handle->handle() != nullptr;
 }
 
+// The frame fitted onto the area from `anchor`, the place it stands at.
+FrameKeeper::Rule FitFrom(QPoint anchor) {
+    return [anchor](const QRect& frame, const QRect& area) {
+        return FittedOnto(QRect(anchor, frame.size()), area);
+    };
+}
+
+FrameKeeper::Rule StayAt(QPoint anchor) {
+    return [anchor](const QRect& /*frame*/, const QRect& /*area*/) { return anchor; };
+}
+
 }  // namespace
 
 QPoint FittedOnto(const QRect& frame, const QRect& area) {
-    return {Fit(frame.x(), frame.width(), area.x(), area.width()),
-            Fit(frame.y(), frame.height(), area.y(), area.height())};
+    // A screen with no area to fit onto leaves the frame where it is.
+    if (area.isEmpty()) {
+        return frame.topLeft();
+    }
+    return {Fit(frame.left(), frame.right(), area.left(), area.right()),
+            Fit(frame.top(), frame.bottom(), area.top(), area.bottom())};
 }
 
 FramePlacement::FramePlacement(QWidget* window, QPoint home)
-    : QObject(window), window_(window), home_(home), asked_(home) {
+    : QObject(window), window_(window), home_(home), keeper_(new FrameKeeper(window)) {
     // Moved before the window exists, Qt places it by its frame.
     window->move(home);
     window->installEventFilter(this);
+    // Placed by its frame, also by a script, once a placement is done.
+    keeper_->onSettled([window] { PlaceByFrame(*window); });
+    KeepPlacedByFrame(window, [this] { return !keeper_->lastKept(); });
 }
 
 void FramePlacement::setFixedSize(const QSize& size) {
-    const QSize old = window_->size();
-    const bool grew = size.width() > old.width() || size.height() > old.height();
-    const bool created = IsCreated(*window_);
-    // Where the frame is, read before the resize asks the window manager
-    // for anything.
-    std::optional<DeviceFrame> device;
-    QPoint place = asked_;
-    if (created) {
-        noteMargins();
-        place = frame().topLeft();
-        device = ReadDeviceFrame(*window_);
-    }
-    window_->setFixedSize(size);
-    window_->setBaseSize(size);
-    if (!created) {
+    const bool grew = size.width() > size_.width() || size.height() > size_.height();
+    size_ = size;
+    if (!IsCreated(*window_)) {
+        applySize();
         // Not framed yet: the client area stands for the frame, and the
         // window manager will frame it where it is asked to.
         if (const QScreen* screen = homeScreen()) {
-            asked_ = FittedOnto(QRect(home_, size), screen->availableGeometry());
+            window_->move(FittedOnto(QRect(home_, size), screen->availableGeometry()));
         }
-        window_->move(asked_);
         return;
     }
-    // Qt's resize has just had the window placed by its client area; asked
-    // for its frame's place again, it is placed by its frame once more.
-    moveFrame(place);
-    if (device) {
-        // In device pixels the frame goes exactly where it belongs, which
-        // also takes back the rounding of Qt's logical place.
-        device->client.setSize((QSizeF(size) * window_->devicePixelRatio()).toSize());
-        const QScreen* screen = homeScreen();
-        const auto area = screen != nullptr ? DeviceAvailableArea(*screen) : std::nullopt;
-        const QRect frame = device->frame();
-        MoveDeviceFrame(*window_, grew && area ? FittedOnto(frame, *area) : frame.topLeft());
-    } else if (grew) {
-        keepOnScreen(size, place);
+    // While it is still being placed, it is placed as it was going to be,
+    // at the new size; else from where the frame stands now.
+    if (keeper_->keeping()) {
+        keepResized(keptOn_, rule_);
+        return;
     }
+    if (const std::optional<QPoint> anchor = keeper_->framePosition()) {
+        keepResized(window_->screen(), grew ? FitFrom(*anchor) : StayAt(*anchor));
+    }
+}
+
+// At a factor of one Qt's logical pixels are the device pixels: Qt resizes
+// the window and has it painted at its new size within the same handler,
+// as the place it asks for along with the size is the one the window has.
+// At any other factor that place can be a pixel off, and so it can be on a
+// new screen, until Qt has caught up with it (`qtKnowsThePlace`): the
+// window is resized in device pixels instead, and painted at its new size
+// once the X server has told Qt of it.
+void FramePlacement::keepResized(const QScreen* screen, const FrameKeeper::Rule& rule,
+                                 bool qtKnowsThePlace) {
+    keptOn_ = screen;
+    rule_ = rule;
+    const bool byQt = qtKnowsThePlace && window_->devicePixelRatioF() == 1.0;
+    if (byQt || !keeper_->keepResized(screen, size_, rule)) {
+        applySize();
+        keeper_->keep(screen, size_, rule);
+    }
+}
+
+void FramePlacement::applySize() {
+    window_->setFixedSize(size_);
+    // Of the same bounds as before, the size is left as it is: on another
+    // screen it may not be.
+    window_->resize(size_);
+    window_->setBaseSize(size_);
 }
 
 bool FramePlacement::eventFilter(QObject* /*watched*/, QEvent* event) {
     switch (event->type()) {
         case QEvent::Show:
-            if (!event->spontaneous()) {
-                awaitingFrame_ = true;
+            if (!event->spontaneous() && !shown_) {
+                shown_ = true;
+                // Qt leaves out of the hints the base size it was given
+                // before it created the window.
+                window_->windowHandle()->setBaseSize(size_);
+                connect(window_->windowHandle(), &QWindow::screenChanged, this,
+                        [this] { scheduleNewScreen(); });
+                if (const QScreen* screen = homeScreen()) {
+                    keptOn_ = screen;
+                    rule_ = FitFrom(keeper_->fromLogical(home_, *screen));
+                    keeper_->keep(screen, size_, rule_);
+                }
             }
             break;
-        // A window manager frames the window before it is first painted; a
-        // move or resize may come before or after. While it does so, Qt's
-        // idea of the window's position passes through values of the
-        // reparenting, so the frame is reckoned from where it was asked to
-        // go. Without a window manager it is never framed, and the client
-        // area that stood for the frame was right.
-        case QEvent::Move:
         case QEvent::Resize:
-        case QEvent::Paint:
-            noteMargins();
-            if (awaitingFrame_ && window_->isVisible() && isFramed()) {
-                awaitingFrame_ = false;
-                keepOnScreen(window_->size(), asked_);
+            if (!shown_) {
+                break;
+            }
+            if (window_->size() == size_) {
+                // Resized in device pixels, the window now holds to the
+                // size in Qt's terms too; the sizes being equal, Qt asks
+                // the window manager for nothing.
+                if (window_->minimumSize() != size_ || window_->maximumSize() != size_) {
+                    applySize();
+                }
+            } else if (!keeper_->keeping()) {
+                // On a screen of another factor Qt keeps the window's
+                // device size and resizes it in logical pixels.
+                scheduleNewScreen();
             }
             break;
         default:
@@ -120,47 +165,25 @@ const QScreen* FramePlacement::homeScreen() const {
     return QGuiApplication::primaryScreen();
 }
 
-void FramePlacement::keepOnScreen(const QSize& size, QPoint logicalFrame) {
-    const QScreen* screen = homeScreen();
-    if (screen == nullptr) {
+// Once for the screen change and the resize Qt makes of it.
+void FramePlacement::scheduleNewScreen() {
+    if (newScreenScheduled_) {
         return;
     }
-    // In device pixels where the X server has them: Qt's logical ones round
-    // the frame and the screen each by up to half a pixel.
-    const auto device = ReadDeviceFrame(*window_);
-    const auto area = DeviceAvailableArea(*screen);
-    if (device && area) {
-        const QPoint target = FittedOnto(device->frame(), *area);
-        if (target != device->frame().topLeft()) {
-            MoveDeviceFrame(*window_, target);
-        }
-        return;
+    newScreenScheduled_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            newScreenScheduled_ = false;
+            takeNewScreen();
+        },
+        Qt::QueuedConnection);
+}
+
+void FramePlacement::takeNewScreen() {
+    if (const std::optional<QPoint> anchor = keeper_->framePosition()) {
+        keepResized(window_->screen(), FitFrom(*anchor), /*qtKnowsThePlace=*/false);
     }
-    const QSize frame = QRect(logicalFrame, size).marginsAdded(margins_).size();
-    const QPoint target = FittedOnto(QRect(logicalFrame, frame), screen->availableGeometry());
-    if (target != logicalFrame) {
-        moveFrame(target);
-    }
-}
-
-void FramePlacement::noteMargins() {
-    if (const auto margins = FrameMargins(*window_)) {
-        margins_ = *margins;
-    }
-}
-
-QRect FramePlacement::frame() const {
-    return window_->geometry().marginsAdded(margins_);
-}
-
-bool FramePlacement::isFramed() const {
-    return !margins_.isNull();
-}
-
-void FramePlacement::moveFrame(QPoint frame) {
-    // Not QWidget::move(), which would have the window placed by its client
-    // area from then on.
-    window_->windowHandle()->setFramePosition(frame);
 }
 
 }  // namespace quorx::widgets

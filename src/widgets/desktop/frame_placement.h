@@ -1,15 +1,18 @@
 #pragma once
 
-#include <QMargins>
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
+#include <QSize>
+#include <functional>
 
 class QRect;
 class QScreen;
-class QSize;
 class QWidget;
 
 namespace quorx::widgets {
+
+class FrameKeeper;
 
 // Where a frame goes to lie wholly on `area`, moved from where it is by
 // the least distance; a frame larger than the area in one direction goes
@@ -23,13 +26,19 @@ QPoint FittedOnto(const QRect& frame, const QRect& area);
 // manager (north-west gravity), also after a resize, so that a script that
 // moves it later places the frame and not the client area.
 //
-// Its whole frame is kept on the available area (the screen less panels) of
-// the screen that holds `home`, or of the primary screen if none does.
-// Where it fits there, the window stays where it is. Where it does not,
-// before it is shown, once the window manager has framed it, and each time
-// it grows, it is moved by the least distance that brings the frame onto
-// that area (FittedOnto). Shrinking never moves it, nor is it ever resized
-// to fit. On X11 the fit is reckoned in device pixels, to the pixel.
+// Its whole frame is kept on the available area (the screen less panels)
+// of its screen: at first the screen that holds `home`, or the primary
+// screen if none does; later the one it is on. Where it fits there, the
+// window stays where it is. Where it does not, before it is shown, once
+// the window manager has framed it, each time it grows and each time it
+// comes onto another screen, it is moved by the least distance that brings
+// the frame onto that area (FittedOnto), as soon as the window manager has
+// told the frame and for as long as it takes the window manager to put it
+// there (FrameKeeper). Shrinking never moves it, nor is it ever resized to
+// fit. On X11 the fit is reckoned in device pixels, to the pixel.
+//
+// Its size is fixed in logical pixels: on a screen of another scale
+// factor it takes the size that factor gives.
 class FramePlacement : public QObject {
 public:
     // Places `window`, which is not shown yet; owned by it.
@@ -47,24 +56,25 @@ protected:
 
 private:
     const QScreen* homeScreen() const;
-    // Brings the frame onto the home screen's area: on X11 the frame as the
-    // server has it; elsewhere the frame of a client area `size` large at
-    // `logicalFrame`.
-    void keepOnScreen(const QSize& size, QPoint logicalFrame);
-    // The frame's width as last seen: right after a resize Qt may not know
-    // it for a moment and report the client area for the frame.
-    void noteMargins();
-    QRect frame() const;
-    bool isFramed() const;
-    // Moves the frame, keeping the window placed by its frame.
-    void moveFrame(QPoint frame);
+    // Resized to the fixed size and kept by `rule`: by Qt, then placed; or,
+    // on X11, in device pixels along with the place.
+    void keepResized(const QScreen* screen,
+                     const std::function<QPoint(const QRect&, const QRect&)>& rule,
+                     bool qtKnowsThePlace = true);
+    void applySize();
+    void scheduleNewScreen();
+    // Back to the fixed size at the screen's factor, fitted onto it.
+    void takeNewScreen();
 
     QWidget* window_;
     const QPoint home_;
-    // Where the frame was asked to go before the window manager framed it.
-    QPoint asked_;
-    QMargins margins_;
-    bool awaitingFrame_ = false;
+    QSize size_;
+    FrameKeeper* keeper_;
+    // What the keeper was last asked to keep.
+    QPointer<const QScreen> keptOn_;
+    std::function<QPoint(const QRect&, const QRect&)> rule_;
+    bool shown_ = false;
+    bool newScreenScheduled_ = false;
 };
 
 }  // namespace quorx::widgets

@@ -1,17 +1,37 @@
 #include "widgets/desktop/unwrapped_message_box.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
+
+#include "widgets/desktop/device_frame.h"
+#include "widgets/desktop/frame_margins.h"
 
 namespace quorx::widgets {
 
 void UnwrappedMessageBox::showEvent(QShowEvent* event) {
     QMessageBox::showEvent(event);
-    unwrap();
+    if (!followsItsScreen_) {
+        // A screen taken away moves the box to another one.
+        followsItsScreen_ = true;
+        connect(windowHandle(), &QWindow::screenChanged, this, [this] {
+            watchScreenArea();
+            fit();
+        });
+    }
+    watchScreenArea();
+    fit();
+}
+
+void UnwrappedMessageBox::watchScreenArea() {
+    disconnect(screenArea_);
+    if (const QScreen* where = screen()) {
+        screenArea_ = connect(where, &QScreen::availableGeometryChanged, this, [this] { fit(); });
+    }
 }
 
 // QMessageBox sizes itself anew, and wraps its text again, whenever its
@@ -23,17 +43,24 @@ bool UnwrappedMessageBox::event(QEvent* event) {
         // Past QMessageBox's own handling on purpose: it would size the
         // box for the wrapped text again.
         const bool handled = QDialog::event(event);  // NOLINT(bugprone-parent-virtual-call)
-        unwrap();
+        fit();
         return handled;
     }
-    return QMessageBox::event(event);
+    const bool handled = QMessageBox::event(event);
+    // Framed, the box knows its own frame, which may be wider than the one
+    // it was fitted for.
+    if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && isVisible() &&
+        frameMargins() != fittedFor_) {
+        fit();
+    }
+    return handled;
 }
 
 void UnwrappedMessageBox::changeEvent(QEvent* event) {
     QMessageBox::changeEvent(event);
     if (isVisible() &&
         (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)) {
-        unwrap();
+        fit();
     }
 }
 
@@ -47,23 +74,67 @@ QLabel* UnwrappedMessageBox::textLabel() const {
     return nullptr;
 }
 
-void UnwrappedMessageBox::unwrap() {
+QMargins UnwrappedMessageBox::frameMargins() const {
+    if (const auto own = FrameMargins(*this)) {
+        return *own;
+    }
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        if (window != this && window->isVisible()) {
+            if (const auto margins = FrameMargins(*window)) {
+                return *margins;
+            }
+        }
+    }
+    return {};
+}
+
+int UnwrappedMessageBox::room(const QScreen& screen) const {
+    const int logical = screen.availableGeometry().width() - fittedFor_.left() - fittedFor_.right();
+    // In device pixels where the X server has them: a logical pixel more
+    // than the screen holds is three device pixels at a factor of three.
+    const auto area = DeviceAvailableArea(screen);
+    if (!area) {
+        return logical;
+    }
+    std::optional<DeviceFrame> frame = ReadDeviceFrame(*this);
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        if (frame && !frame->extents.isNull()) {
+            break;
+        }
+        if (window != this && window->isVisible()) {
+            frame = ReadDeviceFrame(*window);
+        }
+    }
+    const QMargins extents = frame ? frame->extents : QMargins();
+    const qreal ratio = devicePixelRatioF();
+    return static_cast<int>((area->width() - extents.left() - extents.right()) / ratio);
+}
+
+void UnwrappedMessageBox::fit() {
     QLabel* const label = textLabel();
-    if (label == nullptr || !label->wordWrap() || layout() == nullptr) {
+    const QScreen* const where = screen();
+    if (label == nullptr || layout() == nullptr || where == nullptr) {
         return;
     }
+    fittedFor_ = frameMargins();
+    const int room = this->room(*where);
     label->setWordWrap(false);
-    // What the layout would like: the box's own minimum lets the text
-    // shrink into a narrower box, where it would wrap again.
+    // What the layout would like, not its minimum: in a box as narrow as
+    // that the text would wrap again.
     layout()->activate();
     const QSize unwrapped = layout()->totalSizeHint();
-    const QScreen* const where = screen();
-    if (where != nullptr && unwrapped.width() > where->availableGeometry().width()) {
-        // Too wide for the screen: wrapped, it can at least be read.
+    if (unwrapped.width() <= room) {
+        // Not from the box's size of the moment, which a late window
+        // manager may still report from before.
+        setFixedSize(unwrapped);
+    } else {
+        // Too wide for the screen: wrapped at word boundaries, each line
+        // whole, in a box as high as the lines need.
         label->setWordWrap(true);
-        return;
+        layout()->activate();
+        const int width = std::max(room, layout()->totalMinimumSize().width());
+        setFixedSize(width, layout()->totalHeightForWidth(width));
     }
-    setFixedSize(std::max(unwrapped.width(), width()), unwrapped.height());
     // The change of wrap asked for a new layout, which would size the box
     // and wrap the text again.
     QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);

@@ -1,16 +1,22 @@
 #pragma once
 
+#include <QMargins>
 #include <QMessageBox>
+#include <QMetaObject>
 
 class QLabel;
+class QScreen;
 
 namespace quorx::widgets {
 
-// A message box that shows each line of its text on one line. QMessageBox
-// wraps a text wider than half the screen or 500 pixels, whichever is
-// less, which the wider fonts of some desktops reach with a sentence of
-// seventy letters; this one unwraps it again wherever the box still fits
-// on the screen, and sizes itself to the text.
+// A message box that shows each line of its text on one line where its
+// screen has room for it, and otherwise wraps it at word boundaries in a
+// box as wide as the screen allows and as high as the lines need: never a
+// line cut. QMessageBox wraps a text wider than half the screen or 500
+// pixels, whichever is less, which the wider fonts of some desktops reach
+// with a sentence of seventy letters, and on a screen narrower than a line
+// it cuts the wrapped text off. The box fits itself anew when its screen's
+// area changes, and once the window manager has framed it, by its frame.
 class UnwrappedMessageBox : public QMessageBox {
     Q_OBJECT
 
@@ -24,7 +30,18 @@ protected:
 
 private:
     QLabel* textLabel() const;
-    void unwrap();
+    // The frame's width on each side: the box's own once the window
+    // manager has framed it, else that of another framed window of the
+    // program, which the same window manager frames alike.
+    QMargins frameMargins() const;
+    // How wide the box may be on `screen`, frame aside.
+    int room(const QScreen& screen) const;
+    void watchScreenArea();
+    void fit();
+
+    QMargins fittedFor_;
+    QMetaObject::Connection screenArea_;
+    bool followsItsScreen_ = false;
 };
 
 }  // namespace quorx::widgets

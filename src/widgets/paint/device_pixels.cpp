@@ -20,6 +20,45 @@ int DevicePixels::length(qreal logical) const {
     return qRound(logical * ratio_);
 }
 
+std::vector<int> DevicePixels::laidOut(const std::vector<int>& logical,
+                                       std::optional<int> end) const {
+    std::vector<int> device;
+    device.reserve(logical.size());
+    for (const int boundary : logical) {
+        device.push_back(length(boundary));
+    }
+    if (!end || device.size() < 2) {
+        return device;
+    }
+    std::vector<int> parts;
+    for (std::size_t i = 1; i < device.size(); ++i) {
+        parts.push_back(device[i] - device[i - 1]);
+    }
+    for (int spare = *end - device.back(); spare != 0;) {
+        const int step = spare > 0 ? 1 : -1;
+        // How far a part is past its logical length at the ratio, in the
+        // direction the step would take it.
+        const auto past = [&](std::size_t i) {
+            return step * (parts[i] - (logical[i + 1] - logical[i]) * ratio_);
+        };
+        std::optional<std::size_t> chosen;
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            if ((step > 0 || parts[i] > lineWidth()) && (!chosen || past(i) < past(*chosen))) {
+                chosen = i;
+            }
+        }
+        if (!chosen) {
+            break;
+        }
+        parts[*chosen] += step;
+        spare -= step;
+    }
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        device[i + 1] = device[i] + parts[i];
+    }
+    return device;
+}
+
 QRect DevicePixels::map(const QRectF& logical) const {
     const QRectF device = toDevice_.mapRect(logical);
     const int left = qRound(device.left());

@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QRectF>
 #include <QTransform>
+#include <optional>
+#include <vector>
 
 class QPainter;
 
@@ -31,6 +33,14 @@ public:
     static int lineWidthAt(qreal ratio);
     // A logical length as whole device pixels, rounded to the nearest.
     int length(qreal logical) const;
+    // Boundaries laid end to end on the raster: each of `logical` (from 0
+    // up) rounded as length() rounds it. Whole pixels may give the span a
+    // pixel or two more or less than the ratio gives its logical length;
+    // with `end`, the last boundary goes on that device pixel, and the
+    // difference is taken up a pixel at a time by the part between two
+    // boundaries that falls furthest short of its logical length at the
+    // ratio (or runs furthest over it), none made narrower than a line.
+    std::vector<int> laidOut(const std::vector<int>& logical, std::optional<int> end) const;
     // The device pixels a logical rectangle covers: each edge rounded to
     // the nearest pixel boundary, as Qt rounds a widget's clip and fills.
     QRect map(const QRectF& logical) const;

@@ -7,6 +7,7 @@
 #include "widgets/controls/progress_bar.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QImage>
 #include <QPaintEvent>
 #include <QRegion>
@@ -89,6 +90,52 @@ private slots:
             last = painted;
             before = after;
         }
+    }
+
+    // What the window shows of the bar, read back from its backing store,
+    // is what the bar paints afresh, after every value, also where the bar
+    // stands between device pixels: each strip reaches every device pixel
+    // its value changed.
+    void eachValueReachesTheWindowWhole_data() {
+        QTest::addColumn<int>("offset");
+        for (const int offset : {8, 9, 11}) {
+            QTest::addRow("at %d", offset) << offset;
+        }
+    }
+    void eachValueReachesTheWindowWhole() {
+        QFETCH(int, offset);
+        bar_->move(offset, offset);
+        QCoreApplication::processEvents();
+        // The window's backing store, which the platform shows: on the
+        // headless platform an image.
+        const auto shown = [this] {
+            QPaintDevice* const store = window_->backingStore()->paintDevice();
+            return store->devType() == QInternal::Image ? static_cast<const QImage&>(*store).copy()
+                                                        : QImage();
+        };
+        QCOMPARE(shown(), window_->grab().toImage());
+        for (const int value : {0, 1, 2, 3, 17, 50, 51, 66, 99, 100, 4}) {
+            bar_->showValue(value);
+            const QImage onScreen = shown();
+            const QImage fresh = window_->grab().toImage();
+            QVERIFY2(onScreen == fresh,
+                     qPrintable(
+                         QStringLiteral("value %1: the window shows a stale picture").arg(value)));
+        }
+    }
+
+    // Shown while the loop is blocked, the bar is painted whole at once,
+    // with no paint of the window waited for.
+    void showingPaintsTheWholeBarAtOnce() {
+        bar_->hide();
+        QCoreApplication::processEvents();
+        bar_->setValue(30);
+        QList<QRegion> regions;
+        const quorx::test::PaintWatcher paints(
+            bar_, [&regions](const QPaintEvent& event) { regions << event.region(); });
+        bar_->show();
+        QCOMPARE(regions.size(), 1);
+        QCOMPARE(regions.front(), QRegion(bar_->rect()));
     }
 
     // A value already shown, or one outside the range, paints nothing.

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QScreen>
 #include <QTest>
+#include <limits>
 #include <memory>
 
 using quorx::widgets::FittedOnto;
@@ -16,6 +17,8 @@ using quorx::widgets::FramePlacement;
 namespace {
 
 const QRect kArea(0, 0, 800, 800);
+constexpr int kMin = std::numeric_limits<int>::min();
+constexpr int kMax = std::numeric_limits<int>::max();
 
 }  // namespace
 
@@ -45,6 +48,17 @@ private slots:
             << QRect(408, 242, 1631, 1281) << QRect(0, 0, 1280, 800) << QPoint(0, 0);
         QTest::newRow("wider only")
             << QRect(408, 100, 1631, 612) << QRect(0, 0, 1280, 800) << QPoint(0, 100);
+        // What a screen reported at a scale factor of 0 or nan.
+        QTest::newRow("an empty area")
+            << QRect(408, 242, 545, 218) << QRect(QPoint(0, 0), QPoint(kMin, kMin))
+            << QPoint(408, 242);
+        QTest::newRow("an area of every coordinate")
+            << QRect(408, 242, 545, 218) << QRect(QPoint(kMin, kMin), QPoint(kMax, kMax))
+            << QPoint(408, 242);
+        QTest::newRow("off an area's far end near the largest coordinate")
+            << QRect(QPoint(kMax - 600, kMax - 600), QSize(545, 218))
+            << QRect(QPoint(0, 0), QPoint(kMax - 100, kMax - 100))
+            << QPoint(kMax - 644, kMax - 600);
     }
     void fittedOntoMovesByTheLeastDistance() {
         QFETCH(QRect, frame);

@@ -55,13 +55,21 @@ private slots:
         QVERIFY(label->width() >= lineWidth);
     }
 
+    // Wrapped at word boundaries in a box as wide as the screen, as high as
+    // all its lines need: the second line too is shown, none is cut.
     void aLineWiderThanTheScreenWraps() {
         UnwrappedMessageBox box;
-        box.setText(Line(40));
+        box.setText(Line(40) + QLatin1Char('\n') + Line(3));
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
-        QVERIFY(TextLabel(box)->wordWrap());
+        QLabel* label = TextLabel(box);
+        QVERIFY(label->wordWrap());
         QVERIFY(box.width() <= box.screen()->availableGeometry().width());
+        QVERIFY2(label->height() >= label->heightForWidth(label->width()),
+                 qPrintable(QStringLiteral("%1 high for %2 needed")
+                                .arg(label->height())
+                                .arg(label->heightForWidth(label->width()))));
+        QVERIFY(label->geometry().bottom() < box.height());
     }
 
     // Without a window manager nothing frames the box: centred by the size

@@ -157,6 +157,57 @@ private slots:
         CheckGridLine(image, Device(offset + 2 + 28, ratio), true, 7, 25, ratio);
     }
 
+    // The window's grids, whose last line lies past the client area (tip
+    // row across and down, matrix across) or ends with it (matrix down),
+    // show at every factor what they show at one, run for run: no sliver
+    // of a line cut short, no line where there is none at one, no strip of
+    // the fill between the last line and the frame, every line one width.
+    void gridEndsAsAtScaleOne_data() {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QSize>("size");
+        for (const qreal ratio : {1.25, 1.5, 1.75, 2.0, 2.5, 3.0}) {
+            for (const int offset : {0, 1, 3, 8}) {
+                QTest::addRow("tip row %g at %d", ratio, offset)
+                    << ratio << offset << 6 << 1 << QSize(189, 28);
+                QTest::addRow("matrix %g at %d", ratio, offset)
+                    << ratio << offset << 7 << 7 << QSize(220, 179);
+            }
+        }
+    }
+    void gridEndsAsAtScaleOne() {
+        QFETCH(qreal, ratio);
+        QFETCH(int, offset);
+        QFETCH(int, columns);
+        QFETCH(int, rows);
+        QFETCH(QSize, size);
+        StringGrid grid(columns, rows);
+        for (int c = 0; c < columns; ++c) {
+            grid.setColumnWidth(c, 30);
+        }
+        grid.setRowHeight(24);
+        grid.resize(size);
+        const QImage one = Picture(grid, 1, offset);
+        const QImage scaled = Picture(grid, ratio, offset);
+        // Across the first row, low in its cells, and down the third
+        // column: clear of texts.
+        for (const bool vertical : {false, true}) {
+            const qreal at = offset + (vertical ? 2 + 2 * 31 + 15 : 2 + 22);
+            const std::vector<Run> expected = Runs(one, Device(at, 1), vertical);
+            const std::vector<Run> seen = Runs(scaled, Device(at, ratio), vertical);
+            const QString both = Lengths(expected) + QStringLiteral(" at 1; ") + Lengths(seen);
+            QVERIFY2(seen.size() == expected.size(), qPrintable(both));
+            for (std::size_t i = 0; i < seen.size(); ++i) {
+                QVERIFY2(seen[i].colour == expected[i].colour, qPrintable(both));
+                if (i >= 2 && i + 2 < seen.size() && seen[i].colour == quorx::test::kGray) {
+                    QVERIFY2(seen[i].length == LineWidth(ratio), qPrintable(both));
+                }
+            }
+        }
+    }
+
     // The list's frame around its viewport and scroll bar.
     void listFrameIsAsWideOnEverySide_data() { AddScales(); }
     void listFrameIsAsWideOnEverySide() {
