@@ -72,9 +72,11 @@ protected:
     }
 
 private:
-    bool isExposed() const {
+    // Shown by the platform: mapped, for the window manager to frame. Its
+    // exposure comes later, with the window manager's time.
+    bool isMapped() const {
         const QWindow* handle = window_->windowHandle();
-        return handle != nullptr && handle->isExposed();
+        return handle != nullptr && handle->isVisible();
     }
 
     // The frame's width on each side: the window's own once it has one,
@@ -123,9 +125,11 @@ private:
             return;
         }
         holdFixedSize();
-        if (!isExposed()) {
+        if (!isMapped()) {
             // Before the window manager frames it, Qt places it by the
-            // frame expected, in logical pixels.
+            // frame expected, in logical pixels. Not after: a move of Qt's,
+            // a pixel off at a fractional place, could reach the window
+            // manager after the keeper has seen the frame where it belongs.
             const QRect frame = QRect(QPoint(), size()).marginsAdded(frameMargins());
             const QPoint place = Centred(frame, screen_->availableGeometry());
             if (QWindow* handle = window_->windowHandle()) {
