@@ -269,6 +269,7 @@ void Tform1::Button1Click() {
     ok->setIcon(QIcon());
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
+    box.fitForScreenOf(this);
     quorx::widgets::KeepCentredOnScreen(&box, this);
     box.exec();
 }

@@ -354,9 +354,11 @@ class LateFrames:
     """Desktop(window_manager=LateFrames(...)): instead of openbox, the
     window manager of late_frames.py, which frames a window at once but sets
     its frame extents and carries out its requests only `delay` seconds
-    later."""
+    later; with `place`, a frame's top-left corner, it frames every window
+    there first."""
 
-    def __init__(self, extents_delay=0.6, configure_delay=0.0, title=20, border=2):
+    def __init__(self, extents_delay=0.6, configure_delay=0.0, title=20, border=2, place=None):
+        self.place = place
         self.extents_delay = extents_delay
         self.configure_delay = configure_delay
         self.title = title
@@ -484,7 +486,9 @@ class Desktop(Session):
                                           "late_frames.py"), self.name, started,
              "--extents-delay", str(options.extents_delay),
              "--configure-delay", str(options.configure_delay),
-             "--title", str(options.title), "--border", str(options.border)], env=self.env)
+             "--title", str(options.title), "--border", str(options.border)]
+            + (["--place", ",".join(map(str, options.place))] if options.place else []),
+            env=self.env)
 
         def ready():
             if manager.poll() is not None:

@@ -2,6 +2,7 @@
 
     /usr/bin/python3 late_frames.py DISPLAY READY_FILE [--delay SECONDS]
                                     [--title PIXELS] [--border PIXELS]
+                                    [--place X,Y]
 
 It reparents a window into its frame (a title bar `--title` pixels high,
 a border `--border` pixels wide on the other three sides) and maps it at
@@ -10,7 +11,9 @@ program sees its window framed and painted. But it sets the window's
 _NET_FRAME_EXTENTS, which it announces in _NET_SUPPORTED, only `--delay`
 seconds later, and holds back until then the configure notice that ICCCM
 asks for after the framing and every move or resize the program asks for
-meanwhile, which it then carries out in order. A program that reads the
+meanwhile, which it then carries out in order. With `--place` it frames
+every window at X,Y instead, as a window manager that places windows by a
+rule of its own does, before the requests it holds. A program that reads the
 frame from the extents as soon as it sees its window framed, or that
 stops correcting its place after a fixed number of tries, loses that race
 every time here, where a real window manager under load loses it now and
@@ -61,8 +64,9 @@ class Client:
 
 
 class LateFrames:
-    def __init__(self, display, extents_delay, configure_delay, title, border):
+    def __init__(self, display, extents_delay, configure_delay, title, border, place=None):
         self.d = display
+        self.place = place
         self.root = display.screen().root
         self.extents_delay = extents_delay
         self.configure_delay = configure_delay
@@ -134,7 +138,7 @@ class LateFrames:
             return
         g = window.get_geometry()
         left, top, right, bottom = self.margins
-        x, y = framed_position(self.gravity(window), g.x, g.y, *self.margins)
+        x, y = self.place or framed_position(self.gravity(window), g.x, g.y, *self.margins)
         frame = self.root.create_window(
             x, y, g.width + left + right, g.height + top + bottom, 0, X.CopyFromParent,
             background_pixel=FRAME_PIXEL,
@@ -256,9 +260,10 @@ def main():
     parser.add_argument("--configure-delay", type=float, default=0.5)
     parser.add_argument("--title", type=int, default=20)
     parser.add_argument("--border", type=int, default=2)
+    parser.add_argument("--place", type=lambda text: tuple(int(v) for v in text.split(",")))
     args = parser.parse_args()
     manager = LateFrames(xdisplay.Display(args.display), args.extents_delay,
-                         args.configure_delay, args.title, args.border)
+                         args.configure_delay, args.title, args.border, args.place)
     manager.start()
     open(args.ready, "w").close()
     manager.run()

@@ -91,3 +91,38 @@ def box_race_case(manager):
 for _name, _manager in RACES.items():
     globals()[f"scenario_window_on_the_small_monitor_{_name}"] = window_race_case(_manager)
     globals()[f"scenario_about_box_{_name}"] = box_race_case(_manager)
+
+
+# Framed first on the narrow primary monitor, as a window manager with a
+# placement of its own may frame a new window, the box is still fitted and
+# centred for the wide monitor that holds the main window: fitted for the
+# narrow one on its way, it would be resized there and back, and its place
+# follow whichever of the window manager's late answers came last.
+@harness_options(window_manager=LateFrames(extents_delay=0, configure_delay=LATE, title=TITLE,
+                                           border=BORDER, place=(0, 0)),
+                 size=(1680, 1024), monitors=(Rect(0, 0, 400, 600), Rect(400, 0, 1280, 1024)))
+def scenario_about_box_framed_first_on_another_monitor(desktop, program):
+    wide = Rect(400, 0, 1280, 1024)
+    app = q.start(desktop, program)
+    # The main window, framed there first as well, moved where it belongs:
+    # on the wide monitor, and still for longer than the window manager is
+    # late.
+    still = {"frame": None, "since": time.monotonic()}
+
+    def main_window_placed():
+        frame = tuple(app.frame())
+        if frame != still["frame"]:
+            still.update(frame=frame, since=time.monotonic())
+        return frame[0] >= wide.x and time.monotonic() - still["since"] > 2 * LATE
+
+    wait_until(main_window_placed, "the main window to stand still on the wide monitor",
+               timeout=3 * LATE + 5)
+    q.click(app, q.ABOUT)
+    box = q.wait_box(app)
+    stays_at(lambda: app.geometry_of(box)[1],
+             lambda f: (wide.x + (wide.width - f.width) // 2, wide.y + (wide.height - f.height) // 2),
+             "the box centred on the wide monitor")
+    frame = app.geometry_of(box)[1]
+    assert frame.width > 400, f"the box is {frame.width} wide, fitted for the narrow monitor"
+    desktop.key("Return")
+    q.wait_box_closed(app)

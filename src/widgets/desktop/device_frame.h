@@ -36,6 +36,11 @@ struct DeviceFrame {
 
 std::optional<DeviceFrame> ReadDeviceFrame(const QWidget& window);
 
+// The screen that holds the window in the X server's terms, where Qt has
+// yet to hear of it: the one its client area's centre lies on, as Qt
+// reckons it once it has. Nothing where none does or off X11.
+const QScreen* DeviceScreenOf(const DeviceFrame& frame);
+
 // The available area of `screen`: the screen, whose origin Qt keeps in
 // device pixels and whose far edges stay within the root window, less the
 // panels the window manager's work area leaves out.

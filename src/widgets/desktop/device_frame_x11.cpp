@@ -3,6 +3,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -148,6 +149,29 @@ std::optional<DeviceFrame> ReadDeviceFrame(const QWidget& window) {
     return frame;
 }
 
+namespace {
+
+// Qt keeps a screen's origin in device pixels and scales its size.
+QRect DeviceGeometry(const QScreen& screen) {
+    const QRect logical = screen.geometry();
+    return {logical.topLeft(), (QSizeF(logical.size()) * screen.devicePixelRatio()).toSize()};
+}
+
+}  // namespace
+
+const QScreen* DeviceScreenOf(const DeviceFrame& frame) {
+    if (X11Connection() == nullptr) {
+        return nullptr;
+    }
+    const QPoint centre = frame.client.isEmpty() ? frame.client.topLeft() : frame.client.center();
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        if (DeviceGeometry(*screen).contains(centre)) {
+            return screen;
+        }
+    }
+    return nullptr;
+}
+
 std::optional<QRect> DeviceAvailableArea(const QScreen& screen) {
     xcb_connection_t* const connection = X11Connection();
     if (connection == nullptr) {
@@ -158,10 +182,7 @@ std::optional<QRect> DeviceAvailableArea(const QScreen& screen) {
     if (!rootGeometry) {
         return std::nullopt;
     }
-    const QRect logical = screen.geometry();
-    const QSize size = (QSizeF(logical.size()) * screen.devicePixelRatio()).toSize();
-    QRect area =
-        QRect(logical.topLeft(), size).intersected(QRect(QPoint(0, 0), rootGeometry->size()));
+    QRect area = DeviceGeometry(screen).intersected(QRect(QPoint(0, 0), rootGeometry->size()));
     // x, y, width, height for each desktop; the current one counts.
     const std::vector<std::uint32_t> work = Cardinals(connection, root, "_NET_WORKAREA");
     const std::vector<std::uint32_t> current = Cardinals(connection, root, "_NET_CURRENT_DESKTOP");

@@ -181,6 +181,17 @@ void FramePlacement::scheduleNewScreen() {
 }
 
 void FramePlacement::takeNewScreen() {
+    // Qt hears of a window's screen from the window manager's news, which
+    // may come from before requests already carried out: fitted onto the
+    // screen of such news, a window could be sent back to it, and again
+    // whenever older news comes. Qt tells of the screen anew once it has
+    // caught up.
+    if (const auto frame = ReadDeviceFrame(*window_)) {
+        const QScreen* const holding = DeviceScreenOf(*frame);
+        if (holding != nullptr && holding != window_->screen()) {
+            return;
+        }
+    }
     if (const std::optional<QPoint> anchor = keeper_->framePosition()) {
         keepResized(window_->screen(), FitFrom(*anchor), /*qtKnowsThePlace=*/false);
     }

@@ -13,15 +13,30 @@
 
 namespace quorx::widgets {
 
+void UnwrappedMessageBox::fitForScreenOf(const QWidget* owner) {
+    owner_ = owner;
+}
+
+QScreen* UnwrappedMessageBox::fitScreen() const {
+    const QWidget* const owner = owner_.data();
+    QScreen* const owners = owner != nullptr ? owner->screen() : nullptr;
+    return owners != nullptr ? owners : screen();
+}
+
 void UnwrappedMessageBox::showEvent(QShowEvent* event) {
     QMessageBox::showEvent(event);
     if (!followsItsScreen_) {
-        // A screen taken away moves the box to another one.
+        // A screen taken away moves the box, and its owner, to another one.
         followsItsScreen_ = true;
-        connect(windowHandle(), &QWindow::screenChanged, this, [this] {
+        const auto refit = [this] {
             watchScreenArea();
             fit();
-        });
+        };
+        connect(windowHandle(), &QWindow::screenChanged, this, refit);
+        const QWidget* const owner = owner_.data();
+        if (owner != nullptr && owner->window()->windowHandle() != nullptr) {
+            connect(owner->window()->windowHandle(), &QWindow::screenChanged, this, refit);
+        }
     }
     watchScreenArea();
     fit();
@@ -29,7 +44,7 @@ void UnwrappedMessageBox::showEvent(QShowEvent* event) {
 
 void UnwrappedMessageBox::watchScreenArea() {
     disconnect(screenArea_);
-    if (const QScreen* where = screen()) {
+    if (const QScreen* where = fitScreen()) {
         screenArea_ = connect(where, &QScreen::availableGeometryChanged, this, [this] { fit(); });
     }
 }
@@ -106,13 +121,13 @@ int UnwrappedMessageBox::room(const QScreen& screen) const {
         }
     }
     const QMargins extents = frame ? frame->extents : QMargins();
-    const qreal ratio = devicePixelRatioF();
+    const qreal ratio = screen.devicePixelRatio();
     return static_cast<int>((area->width() - extents.left() - extents.right()) / ratio);
 }
 
 void UnwrappedMessageBox::fit() {
     QLabel* const label = textLabel();
-    const QScreen* const where = screen();
+    const QScreen* const where = fitScreen();
     if (label == nullptr || layout() == nullptr || where == nullptr) {
         return;
     }

@@ -3,6 +3,7 @@
 #include <QMargins>
 #include <QMessageBox>
 #include <QMetaObject>
+#include <QPointer>
 
 class QLabel;
 class QScreen;
@@ -23,6 +24,13 @@ class UnwrappedMessageBox : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
 
+    // Fitted for the screen that holds `owner`, the one the box is centred
+    // on (KeepCentredOnScreen), rather than for the screen it stands on:
+    // placed on its way by a window manager, a box may stand on another
+    // monitor for a moment, and fitted for that one it would change its
+    // size twice on the way.
+    void fitForScreenOf(const QWidget* owner);
+
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -30,6 +38,8 @@ protected:
 
 private:
     QLabel* textLabel() const;
+    // The screen it is fitted for.
+    QScreen* fitScreen() const;
     // The frame's width on each side: the box's own once the window
     // manager has framed it, else that of another framed window of the
     // program, which the same window manager frames alike.
@@ -39,6 +49,7 @@ private:
     void watchScreenArea();
     void fit();
 
+    QPointer<const QWidget> owner_;
     QMargins fittedFor_;
     QMetaObject::Connection screenArea_;
     bool followsItsScreen_ = false;

@@ -22,6 +22,10 @@ std::optional<DeviceFrame> ReadDeviceFrame(const QWidget& /*window*/) {
     return std::nullopt;
 }
 
+const QScreen* DeviceScreenOf(const DeviceFrame& /*frame*/) {
+    return nullptr;
+}
+
 std::optional<QRect> DeviceAvailableArea(const QScreen& /*screen*/) {
     return std::nullopt;
 }
