@@ -501,6 +501,9 @@ class Desktop(Session):
 
     def start(self, path, title, env=None):
         full_env = dict(self.env)
+        # The input as Qt received it, and what the program dropped of it,
+        # in the log a failure's report ends with.
+        full_env["QT_LOGGING_RULES"] = "qt.qpa.input.events=true;quorx.input.stale.debug=true"
         full_env.update(env or {})
         process = self.spawn_logged(os.path.basename(path), [path], env=full_env)
         app = App(self, process, title)

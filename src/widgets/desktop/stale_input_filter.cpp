@@ -3,10 +3,14 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QInputEvent>
+#include <QLoggingCategory>
 
 namespace quorx::widgets {
 
 namespace {
+
+// What was dropped, for a report of input that seemed lost.
+Q_LOGGING_CATEGORY(lcStaleInput, "quorx.input.stale", QtWarningMsg)
 
 bool IsUserInput(QEvent::Type type) {
     switch (type) {
@@ -37,6 +41,7 @@ StaleInputFilter::StaleInputFilter(QObject* parent) : QObject(parent) {
 }
 
 void StaleInputFilter::dropInputUpTo(std::uint32_t time) {
+    qCDebug(lcStaleInput) << "input stamped at or before" << time << "dropped";
     mark_ = time;
 }
 
@@ -47,7 +52,11 @@ bool StaleInputFilter::eventFilter(QObject* /*watched*/, QEvent* event) {
     const auto stamp =
         static_cast<std::uint32_t>(static_cast<const QInputEvent*>(event)->timestamp());
     // At or before the mark, counted modulo 2^32.
-    return static_cast<std::int32_t>(stamp - *mark_) <= 0;
+    const bool stale = static_cast<std::int32_t>(stamp - *mark_) <= 0;
+    if (stale) {
+        qCDebug(lcStaleInput) << "dropped" << event->type() << "stamped" << stamp;
+    }
+    return stale;
 }
 
 }  // namespace quorx::widgets
