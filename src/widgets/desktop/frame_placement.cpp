@@ -65,7 +65,15 @@ FramePlacement::FramePlacement(QWidget* window, QPoint home)
     window->move(home);
     window->installEventFilter(this);
     // Placed by its frame, also by a script, once a placement is done.
-    keeper_->onSettled([window] { PlaceByFrame(*window); });
+    keeper_->onSettled([this, window] {
+        PlaceByFrame(*window);
+        if (newScreenDeferred_) {
+            newScreenDeferred_ = false;
+            if (window->screen() != keptOn_) {
+                scheduleNewScreen();
+            }
+        }
+    });
     KeepPlacedByFrame(window, [this] { return !keeper_->lastKept(); });
 }
 
@@ -181,6 +189,13 @@ void FramePlacement::scheduleNewScreen() {
 }
 
 void FramePlacement::takeNewScreen() {
+    // On its way to where it belongs a window may stand on another screen
+    // for a moment, as where a window manager framed it first: the screen
+    // it comes to stand on counts.
+    if (keeper_->keeping()) {
+        newScreenDeferred_ = true;
+        return;
+    }
     // Qt hears of a window's screen from the window manager's news, which
     // may come from before requests already carried out: fitted onto the
     // screen of such news, a window could be sent back to it, and again

@@ -75,6 +75,8 @@ private:
     std::function<QPoint(const QRect&, const QRect&)> rule_;
     bool shown_ = false;
     bool newScreenScheduled_ = false;
+    // A new screen came while the window was still on its way.
+    bool newScreenDeferred_ = false;
 };
 
 }  // namespace quorx::widgets
