@@ -104,19 +104,22 @@ for _name, _manager in RACES.items():
 def scenario_about_box_framed_first_on_another_monitor(desktop, program):
     wide = Rect(400, 0, 1280, 1024)
     app = q.start(desktop, program)
-    # The main window, framed there first as well, moved where it belongs:
-    # on the wide monitor, and still for longer than the window manager is
-    # late.
+    # The main window, framed there first as well, moved to its designed
+    # place on the wide monitor, and still there for longer than the window
+    # manager is late.
     still = {"frame": None, "since": time.monotonic()}
 
     def main_window_placed():
         frame = tuple(app.frame())
         if frame != still["frame"]:
             still.update(frame=frame, since=time.monotonic())
-        return frame[0] >= wide.x and time.monotonic() - still["since"] > 2 * LATE
+        return frame[:2] == q.PLACE and time.monotonic() - still["since"] > 2 * LATE
 
-    wait_until(main_window_placed, "the main window to stand still on the wide monitor",
-               timeout=3 * LATE + 5)
+    try:
+        wait_until(main_window_placed, "the main window to stand still at its place",
+                   timeout=3 * LATE + 5)
+    except AssertionError as e:
+        raise AssertionError(f"{e}: its frame is {still['frame']}, not at {q.PLACE}") from None
     q.click(app, q.ABOUT)
     box = q.wait_box(app)
     stays_at(lambda: app.geometry_of(box)[1],
